@@ -1,0 +1,1 @@
+"""The artwork of Morvane and Tavrelo, drawn by draw.py."""
