@@ -1,0 +1,35 @@
+# Shared by the scripts in this folder; source it.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+builds=${MORVANE_BUILD_DIR:-$root/build}
+
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglib2.0-dev liblz4-dev
+    libwmf-dev fonts-wqy-microhei shared-mime-info)
+desktop_packages=(xvfb openbox xdotool x11-utils)
+test_packages=(libgtest-dev libgmock-dev "${desktop_packages[@]}")
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# need PACKAGE...: installs those that are missing.
+need() {
+    local package missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    echo "Installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+}
+
+# build NAME [CMAKE OPTION...]: configures and builds in $builds/NAME.
+build() {
+    local folder=$builds/$1
+    shift
+    cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
+    cmake --build "$folder"
+}
