@@ -112,11 +112,9 @@ class Canvas:
         self._context.set_line_join(cairo.LINE_JOIN_ROUND)
         self._context.stroke()
 
-    def text(self, x, baseline, text, size, paint, bold=False, slanted=False, centred=False):
-        self._context.select_font_face(
-            FONT,
-            cairo.FONT_SLANT_OBLIQUE if slanted else cairo.FONT_SLANT_NORMAL,
-            cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    def text(self, x, baseline, text, size, paint, bold=False, centred=False):
+        weight = cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL
+        self._context.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, weight)
         self._context.set_font_size(size)
         if centred:
             x -= round(self._context.text_extents(text).x_advance / 2)

@@ -17,7 +17,7 @@ def emblem(canvas):
 
 def about():
     canvas = Canvas(286, 181, vertical(0, 130, "#2272cc", "#4fa4ec", "#a8dafc"))
-    canvas.rect(0, 0, 286, 181).fill(radial(270, 0, 120, "#ffffff70", "#ffffff00"))
+    canvas.rect(0, 0, 286, 181).fill(radial(270, 0, 120, "#8fdcff90", "#8fdcff00"))
     for x, base, scale in ((30, 126, 1.5), (150, 128, 1.3), (250, 124, 1.8)):
         sky.cloud(canvas, x, base, scale, "#ffffff60")
     for x, base, scale in ((8, 130, 1.3), (66, 132, 1.2), (120, 130, 0.9), (196, 132, 1.3),

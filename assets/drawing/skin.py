@@ -118,23 +118,24 @@ def field_pieces(theme):
 
 def compact_pieces(theme):
     """Drawn as a bar with one short field; the window repeats and stretches the field's pieces."""
-    menu, field, join, browse, toggle, end, width = 12, 40, 100, 104, 132, 158, 170
+    menu, field, join, browse, toggle, end, width = 12, 40, 100, 104, 134, 162, 174
 
     def bar(state=NORMAL, search_glyph=glyphs.magnifier):
         canvas = Canvas(width, COMPACT_HEIGHT)
         theme.compact(canvas)
         canvas.rect(0.5, 0.5, width - 1, COMPACT_HEIGHT - 1).stroke(theme.EDGE)
-        # The news strip covers rows 28 to 44, and ends left of the browse button.
-        theme.shape(canvas, 11, 28, browse - 11, 17, 2).fill(theme.BACK)
-        theme.compact_badge(canvas, (browse + width) // 2, 41)
-        _field(theme, canvas, field, 4, join - field, 20, state)
+        # The news strip covers rows 28 to 44 and ends left of the browse button. The name stays
+        # clear of the right end, since the search field opens between the two.
+        theme.shape(canvas, 11, 28, width - 14, 17, 2).fill(theme.BACK)
+        canvas.text((browse + end) // 2, 41, "Morvane", 11, theme.HEADING, bold=True, centred=True)
+        _field(theme, canvas, field, 4, join - field, FIELD_HEIGHT, state)
 
-        for left, glyph in ((menu, glyphs.menu), (browse + 1, glyphs.go), (toggle, search_glyph)):
+        for left, glyph in ((menu, glyphs.menu), (browse + 3, glyphs.go), (toggle, search_glyph)):
             ink = theme.button(canvas, left, 4, 24, 20, state)
             glyph(canvas, left + 12, 14 + (state == PRESSED), ink)
 
         for top, closes in ((4, True), (14, False)):
-            ink = theme.tiny_button(canvas, width - 9, top, 8, 9, state, closes)
+            ink = theme.tiny_button(canvas, width - 9, top, 8, state, closes)
             if closes:
                 glyphs.cross(canvas, width - 5, top + 4, ink, 2)
             else:

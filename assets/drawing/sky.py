@@ -46,9 +46,8 @@ def title(canvas, height):
         canvas.rect(0, 0, right, low).fill(vertical(0, low, "#2f86dc", "#62b4f4", "#b4e0fd"))
         canvas.rect(0, 1, right, 11).fill(vertical(1, 12, "#ffffff60", "#ffffff10"))
         cloud(canvas, right - 52, low - 3, 0.8, "#ffffff70")
-        cloud(canvas, right - 100, height + 4, 0.8, "#ffffff70")
     canvas.rect(0, 0, right, 1).fill(EDGE)
-    for x, base, scale in ((22, 0, 1), (52, 1, 0.8), (78, -5, 0.85), (104, -11, 0.7)):
+    for x, base, scale in ((22, 0, 1), (52, 1, 0.8), (78, -5, 0.85), (100, -10, 0.7), (122, -13, 0.55)):
         cloud(canvas, right - x, low + base, scale, BACK)
     paper_plane(canvas, right - 78, 12, 0.95)
     for x, y in ((92, 15), (97, 15.5), (102, 15), (107, 13.5), (112, 11.5), (117, 10.5)):
@@ -91,11 +90,11 @@ def button(canvas, x, y, width, height, state):
     return TEXT if state == PRESSED else HEADING
 
 
-def tiny_button(canvas, x, y, width, height, state, closes):
+def tiny_button(canvas, x, y, size, state, closes):
     if state == NORMAL:
         return WHITE
     faces = ("#f4432c", "#8e1c10") if closes else ("#12b8f4", "#0e3f7c")
-    canvas.rounded(x, y, width, height - 1, 1.5).fill(faces[state - 1])
+    canvas.rounded(x, y, size, size, 1.5).fill(faces[state - 1])
     return WHITE
 
 
@@ -109,8 +108,3 @@ def compact(canvas):
     canvas.rect(0, 1, width, 12).fill(vertical(1, 13, "#ffffff50", "#ffffff08"))
     for y in range(9, 41, 5):
         canvas.disc(6, y + 0.5, 1.2).fill("#ffffffd0")
-
-
-def compact_badge(canvas, x, baseline):
-    canvas.text(x, baseline + 1, "Morvane", 12, "#1b62ac", bold=True, centred=True)
-    canvas.text(x, baseline, "Morvane", 12, WHITE, bold=True, centred=True)

@@ -51,8 +51,8 @@ def title(canvas, height):
     glyphs.bookmark(canvas, sun_x, 22.5, 13, EDGE)
 
     canvas.star(16, 12, 7, 2.6, 4).fill(GOLD)
-    canvas.text(27, 19, "Morvane", 16, EMBER, bold=True, slanted=True)
-    canvas.text(26, 18, "Morvane", 16, CREAM, bold=True, slanted=True)
+    canvas.text(27, 19, "Morvane", 16, EMBER, bold=True)
+    canvas.text(26, 18, "Morvane", 16, CREAM, bold=True)
 
 
 def title_button(canvas, x, y, state, closes):
@@ -87,10 +87,10 @@ def button(canvas, x, y, width, height, state):
     return EMBER
 
 
-def tiny_button(canvas, x, y, width, height, state, closes):
+def tiny_button(canvas, x, y, size, state, closes):
     if state == NORMAL:
         return CREAM
-    canvas.rect(x, y, width, height - 1).fill(GOLD if state == HOVER else "#4c1606")
+    canvas.rect(x, y, size, size).fill(GOLD if state == HOVER else "#4c1606")
     return EMBER if state == HOVER else GOLD
 
 
@@ -111,7 +111,3 @@ def compact(canvas):
     canvas.rect(0, 26, width, 1).fill(GOLD)
     for y in (7, 14, 21, 33, 40):
         canvas.star(6, y, 3, 2.1, 4).fill(GOLD if y < 26 else CREAM)
-
-
-def compact_badge(canvas, x, baseline):
-    canvas.text(x, baseline, "Morvane", 12, "#5e1d08", bold=True, slanted=True, centred=True)
