@@ -60,6 +60,9 @@ Outcome makeFolder(const Path& folder) {
 }
 
 Result<QByteArray> readFile(const Path& file) {
+    // A pipe or a device might never come to an end.
+    if (exists(file) && !isFile(file))
+        return readFailure(file, "这不是普通的文件");
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         return readFailure(file, source.errorString());

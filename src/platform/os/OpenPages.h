@@ -16,4 +16,9 @@ struct OpenPage {
 /// left out, and so is whatever cannot be read. A page without a title has its host for one.
 QList<OpenPage> openPages();
 
+namespace native {
+/// What each system supplies: everything that its browsers show, web page or not.
+QList<OpenPage> browserPages();
+} // namespace native
+
 } // namespace os
