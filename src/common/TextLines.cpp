@@ -38,7 +38,7 @@ os::Result<QByteArray> encodeLine(const QString& text) {
         return os::Outcome::failure("内容中不能有换行！");
     if (const auto bytes = os::encodeGbk(text))
         return *bytes;
-    return os::Outcome::failure("含有 GBK 编码无法保存的字符，请修改！");
+    return os::Outcome::failure("含有GBK无法保存的字符！");
 }
 
 QByteArrayView trimBlanks(QByteArrayView bytes) {

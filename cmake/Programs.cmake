@@ -1,0 +1,15 @@
+# add_program(NAME VERSION major.minor ICON file SOURCES file... LIBRARY target)
+# An executable that is installed into a program folder of its own name.
+function(add_program name)
+    cmake_parse_arguments(ARG "" "VERSION;ICON;LIBRARY" "SOURCES" ${ARGN})
+    add_executable(${name} WIN32 ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARY})
+    install(TARGETS ${name} RUNTIME DESTINATION ${name})
+
+    if(WIN32)
+        set(icon ${PROJECT_SOURCE_DIR}/assets/builtin/${ARG_ICON})
+        string(REGEX REPLACE "\\.0?" "," numbers ${ARG_VERSION})
+        configure_file(${PROJECT_SOURCE_DIR}/cmake/Program.rc.in ${name}.rc @ONLY)
+        target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+    endif()
+endfunction()
