@@ -1,0 +1,14 @@
+#include "classic/FrmMain.h"
+#include "platform/os/Termination.h"
+#include "platform/ui/Application.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    ui::Application application(argc, argv);
+    QApplication::setWindowIcon(QIcon(":/tavrelo/icon.png"));
+    classic::FrmMain tavrelo(os::programFolder(), ui::endProgram);
+    os::onTermination(tavrelo.form.surface(), [&tavrelo] { tavrelo.Unload(); });
+    tavrelo.Load();
+    return application.run();
+}
