@@ -35,13 +35,15 @@ void Dialog::open(const ui::Form& owner) {
         resetButtons();
         form.centerOnScreen();
     }
-    form.show(&owner);
+    owner_ = &owner;
+    form.show(owner_);
     main_.form.setEnabled(false);
 }
 
 void Dialog::Unload() {
     main_.form.setEnabled(true);
     form.hide();
+    owner_->activate();
 }
 
 } // namespace classic

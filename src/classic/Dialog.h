@@ -41,6 +41,7 @@ private:
     void resetButtons();
 
     std::vector<ui::Image*> buttons_;
+    const ui::Form* owner_ = &main_.form;
 };
 
 } // namespace classic

@@ -1,6 +1,8 @@
 #include "platform/os/CodePage.h"
 #include "support/Support.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 TEST(CodePage, ConvertsBothWays) {
@@ -12,6 +14,15 @@ TEST(CodePage, ConvertsBothWays) {
 TEST(CodePage, RefusesWhatItCannotHoldInsteadOfSubstituting) {
     for (const QString text : {"😀", "한", "ñ", "µ", "a\u00A0b", "\uE000", "\U000E0041"})
         EXPECT_EQ(os::encodeGbk(text), std::nullopt) << text.toStdString();
+}
+
+TEST(CodePage, IsTheSameTableOnEverySystem) {
+    QByteArray table;
+    for (char16_t c = 1; c != 0; ++c)
+        table += os::encodeGbk(QStringView(&c, 1)).value_or("") + '\n';
+    // The digest of GBK's published table, with the euro sign at 0x80.
+    EXPECT_EQ(QCryptographicHash::hash(table, QCryptographicHash::Sha1).toHex(),
+              "9a95006887dda0c5dc8568b4b4283f8c02529928");
 }
 
 TEST(CodePage, DamagedBytesSpoilOnlyThemselves) {

@@ -16,7 +16,7 @@ TEST(CommandLine, SplitsAtBlanksOutsideQuotes) {
 
 TEST(CommandLine, AQuotedWordStaysOneWord) {
     for (const QString word : {"", "plain", "a b", "a\tb", R"(a" --evil ")", R"(a b\)", R"(a\\"b)"})
-        EXPECT_EQ(os::splitCommandLine(os::quoteArgument(word) + " next"), (QStringList{word, "next"}));
+        EXPECT_EQ(os::splitCommandLine(os::joinCommandLine({word, "next"})), (QStringList{word, "next"}));
 }
 
 } // namespace

@@ -9,10 +9,10 @@ Browser::Browser() : program_(os::executablePath(folder_.path(), "browser")) {
     registerBrowser(program_);
 }
 
-QStringList Browser::addresses() const {
+QStringList recordedArguments(const os::Path& folder) {
     QStringList arguments;
-    for (const QString& start : os::listFiles(folder_.path(), {"*.started"}))
-        arguments << QString(folder_.read(start)).split('\n', Qt::SkipEmptyParts);
+    for (const QString& start : os::listFiles(folder, {"*.started"}))
+        arguments << QString(contentOf(folder + '/' + start)).split('\n', Qt::SkipEmptyParts);
     return arguments;
 }
 

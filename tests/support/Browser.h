@@ -4,6 +4,9 @@
 
 namespace test {
 
+/// What the stand-in browser in `folder` has been started with.
+QStringList recordedArguments(const os::Path& folder);
+
 /// Makes a small program of ours the default browser, in the way of the system, and tells what it was started with.
 /// The program lies in a folder with a blank and Chinese characters in its name.
 class Browser {
@@ -11,7 +14,7 @@ public:
     Browser();
 
     /// The arguments of all its starts so far.
-    QStringList addresses() const;
+    QStringList addresses() const { return recordedArguments(folder_.path()); }
     QStringList waitForAddresses(int count) const;
 
     os::Path program() const { return program_; }

@@ -49,6 +49,14 @@ QByteArray contentOf(const os::Path& file) {
     return content ? *content : QByteArray();
 }
 
+void copyFolder(const os::Path& from, const os::Path& to) {
+    QDir().mkpath(to);
+    for (const QString& name : os::listFiles(from, {"*"}))
+        ASSERT_TRUE(QFile::copy(from + '/' + name, to + '/' + name));
+    for (const QString& name : os::listFolders(from))
+        copyFolder(from + '/' + name, to + '/' + name);
+}
+
 Folder::Folder() : directory_(QDir::tempPath() + "/我的 程序-XXXXXX") {}
 
 QStringList Folder::entries(const QString& subfolder) const {

@@ -33,6 +33,7 @@ QString recordLine(const QString& head, const QString& name, const QString& addr
 void writeFile(const os::Path& file, const QByteArray& content);
 /// Empty when there is no such file.
 QByteArray contentOf(const os::Path& file);
+void copyFolder(const os::Path& from, const os::Path& to);
 
 /// A temporary folder with a blank and Chinese characters in its name.
 class Folder {

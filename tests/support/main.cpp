@@ -1,6 +1,7 @@
+#include "platform/ui/Application.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -21,6 +22,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing::InitGoogleTest(&argc, argv);
-    const QApplication application(argc, argv);
+    const ui::Application application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,8 +11,12 @@ os::Outcome DataFolder::openAtStart(const QString& wanted) {
     if (wanted == System::noFile || system_.FileName.isEmpty())
         return outcome;
 
-    // By its name on disk, which is the one in the list.
-    QString name = store_.pathOf(wanted).sliced(folder.size()).mid(1);
+    // Spelled as in the list, since the file system finds it in any letter case.
+    QString name = wanted;
+    if (!system_.FileName.contains(wanted))
+        for (const QString& listed : std::as_const(system_.FileName))
+            if (listed.compare(wanted, Qt::CaseInsensitive) == 0)
+                name = listed;
     if (!os::isFile(store_.pathOf(name))) {
         name = system_.FileName.first();
         outcome.include(system_.saveSetting("FilePath", name));

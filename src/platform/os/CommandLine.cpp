@@ -4,6 +4,24 @@
 #include <optional>
 
 namespace os {
+namespace {
+
+QString quoteArgument(const QString& word) {
+    if (!word.isEmpty() && std::ranges::none_of(word, [](QChar c) { return c.isSpace() || c == '"'; }))
+        return word;
+
+    QString quoted = "\"";
+    qsizetype backslashes = 0;
+    for (const QChar c : word) {
+        if (c == '"')
+            quoted += QString(backslashes + 1, '\\');
+        quoted += c;
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+    }
+    return quoted + QString(backslashes, '\\') + '"';
+}
+
+} // namespace
 
 QStringList splitCommandLine(const QString& line) {
     QStringList words;
@@ -31,19 +49,11 @@ QStringList splitCommandLine(const QString& line) {
     return words;
 }
 
-QString quoteArgument(const QString& word) {
-    if (!word.isEmpty() && std::ranges::none_of(word, [](QChar c) { return c.isSpace() || c == '"'; }))
-        return word;
-
-    QString quoted = "\"";
-    qsizetype backslashes = 0;
-    for (const QChar c : word) {
-        if (c == '"')
-            quoted += QString(backslashes + 1, '\\');
-        quoted += c;
-        backslashes = c == '\\' ? backslashes + 1 : 0;
-    }
-    return quoted + QString(backslashes, '\\') + '"';
+QString joinCommandLine(const QStringList& words) {
+    QStringList quoted;
+    for (const QString& word : words)
+        quoted << quoteArgument(word);
+    return quoted.join(' ');
 }
 
 } // namespace os

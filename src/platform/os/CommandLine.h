@@ -9,7 +9,7 @@ namespace os {
 /// A quote that is never closed runs to the end.
 QStringList splitCommandLine(const QString& line);
 
-/// `word` in a form that is split back into exactly that word. It is quoted only where it must be.
-QString quoteArgument(const QString& word);
+/// A line that is split back into exactly these words. A word is quoted only where it must be.
+QString joinCommandLine(const QStringList& words);
 
 } // namespace os

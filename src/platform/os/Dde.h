@@ -4,10 +4,17 @@
 
 namespace os {
 
-/// Makes one DDE request for `item` to a server that may have been started only a moment ago, and waits a few
-/// seconds at most. False when no server took it.
+struct DdeServer {
+    /// The command line that starts it.
+    QString command;
+    QString application;
+    QString topic;
+};
+
+/// Starts the server and makes one DDE request for `item`, waiting a few seconds at most. False when no server took
+/// the request.
 ///
-/// On Linux `application` is a desktop application, as the registry layer names it, and is handed `item` to open.
-[[nodiscard]] bool ddeRequest(const QString& application, const QString& topic, const QString& item);
+/// On Linux the server is the desktop's application for HTML documents, and is handed `item` to open.
+[[nodiscard]] bool ddeRequest(const DdeServer& server, const QString& item);
 
 } // namespace os

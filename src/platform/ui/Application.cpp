@@ -10,7 +10,7 @@
 namespace ui {
 namespace {
 
-/// The few words that Qt itself puts into our windows: dialog buttons and a text box's menu.
+/// The few words that Qt itself puts into our windows: dialog buttons, a text box's menu, network failures.
 class ChineseWords : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -19,8 +19,19 @@ public:
 
     QString translate(const char* /*context*/, const char* source, const char* /*note*/, int /*n*/) const override {
         static const QHash<QString, QString> words{
-            {"OK", "确定"},   {"Cancel", "取消"}, {"Undo", "撤销"},   {"Redo", "重做"},       {"Cut", "剪切"},
-            {"Copy", "复制"}, {"Paste", "粘贴"},  {"Delete", "删除"}, {"Select All", "全选"},
+            {"OK", "确定"},
+            {"Cancel", "取消"},
+            {"Undo", "撤销"},
+            {"Redo", "重做"},
+            {"Cut", "剪切"},
+            {"Copy", "复制"},
+            {"Paste", "粘贴"},
+            {"Delete", "删除"},
+            {"Select All", "全选"},
+            {"Connection refused", "连接被拒绝"},
+            {"Connection closed", "连接已中断"},
+            {"Host %1 not found", "找不到主机 %1"},
+            {"Network unreachable", "网络不可达"},
         };
         return words.value(QString(source).remove('&'));
     }

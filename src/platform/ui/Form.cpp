@@ -90,6 +90,12 @@ void Form::show(const Form* owner) {
     window_->showNormal();
     if (window_->windowType() == Qt::Tool)
         os::keepOutOfTaskBar(handle);
+    activate();
+}
+
+void Form::activate() const {
+    if (!isVisible())
+        return;
     window_->raise();
     window_->activateWindow();
 }

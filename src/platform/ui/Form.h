@@ -31,6 +31,8 @@ public:
 
     /// Shows it and gives it the keyboard. With an `owner` it stays in front of that window.
     void show(const Form* owner = nullptr);
+    /// Raises it and gives it the keyboard, if it is shown.
+    void activate() const;
     void hide() { surface().hide(); }
     bool isVisible() const { return surface().isVisible(); }
     void minimize() { surface().showMinimized(); }

@@ -30,6 +30,17 @@ QString decode(const QByteArray& page, const QByteArray& contentType) {
     return utf8.hasError() ? os::decodeGbk(page) : text;
 }
 
+/// Rewrites what Qt would break into lines differently from a browser.
+QString simplified(QString html) {
+    const auto tag = [](const char* pattern) {
+        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    };
+    // A table's row is one line, so its cells become runs of one paragraph.
+    html.replace(tag(R"(<(/?)(?:table|tbody|thead|tr)\b)"), "<\\1div").replace(tag(R"(<(/?)t[dh]\b)"), "<\\1span");
+    // Qt waits for an end tag that these never have, and hides all that follows.
+    return html.remove(tag(R"(<(?:link|base)\b[^<>]*>)"));
+}
+
 /// A page must not make us read a file, as a style sheet's address could.
 class ClosedDocument : public QTextDocument {
     QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
@@ -71,12 +82,8 @@ QString Headline::text() const {
 }
 
 Headline headlineOf(const QByteArray& page, const QByteArray& contentType, const QUrl& address) {
-    // A table's row is one line, so its cells become runs of one paragraph.
-    static const QRegularExpression rowTag(R"(<(/?)(?:table|tbody|thead|tr)\b)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression cellTag(R"(<(/?)t[dh]\b)", QRegularExpression::CaseInsensitiveOption);
     ClosedDocument document;
-    document.setHtml(decode(page.left(bytesRead), contentType).replace(rowTag, "<\\1div").replace(cellTag, "<\\1span"));
+    document.setHtml(simplified(decode(page.left(bytesRead), contentType)));
 
     Headline headline{{}, colorOf(document.rootFrame()->frameFormat().background())};
     for (QTextBlock block = document.begin(); block.isValid() && headline.runs.isEmpty(); block = block.next())

@@ -8,9 +8,6 @@
 namespace os {
 namespace {
 
-constexpr unsigned longestSide = 4096;
-constexpr double pixelsPerInch = 96;
-
 /// libwmf's pixels are red, green and blue below seven bits of transparency.
 QImage toImage(const int* pixels, int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
@@ -39,9 +36,10 @@ QImage renderMetafile(const QByteArray& content) {
     QByteArray bytes = content;
     if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()) != wmf_E_None ||
         wmf_scan(api, 0, &device->bbox) != wmf_E_None ||
-        wmf_display_size(api, &device->width, &device->height, pixelsPerInch, pixelsPerInch) != wmf_E_None)
+        wmf_display_size(api, &device->width, &device->height, metafilePixelsPerInch, metafilePixelsPerInch) !=
+            wmf_E_None)
         return {};
-    if (device->width == 0 || device->height == 0 || device->width > longestSide || device->height > longestSide)
+    if (!isMetafileSize(device->width, device->height))
         return {};
     if (wmf_play(api, 0, &device->bbox) != wmf_E_None || !device->gd_image)
         return {};

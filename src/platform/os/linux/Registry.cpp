@@ -23,13 +23,6 @@ Outcome noSuchKey(const RegistryKey& key) {
     return Outcome::failure("无法打开注册表项", key.path, "本系统没有这一项");
 }
 
-QString plainCommand(const DefaultApplication& application) {
-    QStringList words;
-    for (const QString& word : application.command)
-        words << quoteArgument(word);
-    return words.join(' ');
-}
-
 QString openCommand(const DefaultApplication& application) {
     const QString& program = application.command.first();
     if (application.command.size() == 1 && application.addressPrefix.isEmpty())
@@ -37,10 +30,10 @@ QString openCommand(const DefaultApplication& application) {
 
     // Of a command that begins with a quote only the program counts. Opening the quote one character later keeps
     // the arguments, and means the same word.
-    QString line = plainCommand(application);
+    QString line = joinCommandLine(application.command + QStringList{application.addressPrefix + "%1"});
     if (line.startsWith('"'))
         std::swap(line[0], line[1]);
-    return line + ' ' + quoteArgument(application.addressPrefix + "%1");
+    return line;
 }
 
 RegistryValue classValue(const QStringList& parts) {
@@ -56,7 +49,7 @@ RegistryValue classValue(const QStringList& parts) {
 
     const auto application = defaultApplicationForHtml();
     if (application && rest == R"(shell\open\command)")
-        return plainCommand(*application);
+        return joinCommandLine(application->command);
     if (application && rest == R"(shell\open\ddeexec\application)")
         return application->command.first();
     if (application && rest == R"(shell\open\ddeexec\topic)")

@@ -33,9 +33,9 @@ QString interfaceFontFamily() {
 void keepOutOfTaskBar(const QWindow& window) {
     // Some task bars list tool windows too, unless the window manager is asked to mark them.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     constexpr uint32_t addState = 1;
 
     xcb_client_message_event_t message{};

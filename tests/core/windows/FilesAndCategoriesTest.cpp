@@ -1,0 +1,129 @@
+#include "support/MorvaneTest.h"
+
+namespace {
+
+using Categories = test::MorvaneTest;
+using DataFiles = test::MorvaneTest;
+using DropDown = test::MorvaneTest;
+using test::rowsOf;
+using test::textFile;
+
+TEST_F(Categories, AfterEveryChangeTheListMatchesTheBox) {
+    start();
+    pickCategory(1);
+    user.clickAndAnswer(main().ImgFra2ComName, "改名");
+    EXPECT_EQ(main().TxtFL.text(), "改名");
+    EXPECT_EQ(rowsOf(main().List2), QStringList{"独"});
+
+    user.clickAndAnswer(main().ImgFra2ComAdd, "丁");
+    EXPECT_EQ(main().TxtFL.text(), "甲");
+    EXPECT_EQ(main().List2.count(), 3);
+
+    user.click(main().ImgFra2ComDel);
+    EXPECT_EQ(user.messages(), QStringList{"警告: 您确定要删除分类<甲>？\n点击“确定”将同时删除该分类中的网址！！"});
+    EXPECT_EQ(main().TxtFL.text(), "改名");
+    EXPECT_EQ(rowsOf(main().List2), QStringList{"独"});
+    EXPECT_EQ(saved(), textFile({" 3 ", "改名", "丙", "丁", test::recordLine("932767A", "独", "http://b1")}));
+}
+
+TEST_F(Categories, RefusedAndCancelledChangesChangeNothing) {
+    start();
+    user.clickAndAnswer(main().ImgFra2ComAdd, "乙");
+    user.clickAndAnswer(main().ImgFra2ComName, "甲");
+    user.clickAndAnswer(main().ImgFra2ComAdd, "😀");
+    user.clickAndAnswer(main().ImgFra2ComAdd, "");
+    EXPECT_EQ(user.messages(),
+              (QStringList{"Tavrelo 2005: 该分类已经存在，请重新命名！", "Tavrelo 2005: 该分类已经存在，请重新命名！",
+                           "提示: 含有GBK无法保存的字符！"}));
+    user.agrees = false;
+    user.clickAndAnswer(main().ImgFra2ComName, "新");
+    user.click(main().ImgFra2ComDel);
+    user.click(main().ImgFra1ComDel);
+    EXPECT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(saved(), fileWith({a1, a2, a3, b1}));
+}
+
+TEST_F(Categories, TwentyIsTheLimit) {
+    start();
+    for (int number = 4; number <= 21; ++number)
+        user.clickAndAnswer(main().ImgFra2ComAdd, QString::number(number));
+    EXPECT_EQ(user.messages(), QStringList{"Tavrelo 2005: 对不起！分类最多为20个！"});
+    pickCategory(19);
+    EXPECT_EQ(main().TxtFL.text(), "20");
+}
+
+TEST_F(DataFiles, WithNoFileOpenNothingIsWritten) {
+    setOption("FilePath", "NO");
+    start();
+    for (const ui::Image* button : {&main().ImgFra2ComAdd, &main().ImgFra2ComDel, &main().ImgFra2ComName})
+        user.clickAndAnswer(*button, "名");
+    user.choose(main().ImgComSave, {"增加网址"});
+    user.choose(main().ImgComSave, {"修改选中的网址"});
+    EXPECT_EQ(user.messages(), (QStringList{"提示: 请先新建保存网址的文件！", "提示: 没有可删除的分类！",
+                                            "提示: 没有可重命名的分类！", "提示: 请先建立保存网址的分类！",
+                                            "提示: 没有可修改的网址，请先选中\n要修改的网址在进行此操作！"}));
+    user.choose(main().ImgComSave, {"删除选中的网址"});
+    user.click(main().ImgFra1ComDel);
+    EXPECT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(folder.entries("DataFile"), QStringList{"a.wf3"});
+}
+
+TEST_F(DataFiles, OnlyAPickIsRememberedForTheNextStart) {
+    start();
+    user.clickAndAnswer(main().ImgFra1ComAdd, "A");
+    EXPECT_EQ(user.messages(), QStringList{"Tavrelo 2005: 文件已经存在！请另取一个文件名"});
+
+    user.clickAndAnswer(main().ImgFra1ComAdd, "新 文件");
+    EXPECT_EQ(main().TxtFile.text(), "新 文件.wf3");
+    EXPECT_EQ(main().TxtFL.text() + main().TxtWZ.text(), "");
+    EXPECT_EQ(option("FilePath"), "a.wf3");
+
+    user.click(main().ImgFrmTxtR1);
+    user.click(main().TxtFileName.at(1));
+    EXPECT_EQ(option("FilePath"), "新 文件.wf3");
+}
+
+TEST_F(DataFiles, DeletingOpensTheFirstThatRemainsAndAtLastNone) {
+    folder.write("DataFile/b.wf3", textFile({" 1 ", "别的"}));
+    start();
+    user.click(main().ImgFra1ComDel);
+    EXPECT_EQ(user.messages(),
+              QStringList{"警告: 您确定要删除<a.wf3>这个文件，\n如果“确定”该文件保存的网址也同时删除！！"});
+    EXPECT_EQ(main().TxtFile.text() + main().TxtFL.text(), "b.wf3别的");
+
+    ASSERT_TRUE(test::succeeded(os::removeFile(folder / "DataFile/b.wf3")));
+    user.click(main().ImgFra1ComDel);
+    user.click(main().ImgFra1ComDel);
+    EXPECT_EQ(user.messages().mid(1), QStringList{"提示: 没有可删除的文件！"});
+    EXPECT_EQ(main().TxtFile.text() + main().TxtFL.text(), "");
+    EXPECT_EQ(folder.entries("DataFile"), QStringList());
+}
+
+TEST_F(DropDown, ShowsExactlyItsEntriesUntilAReset) {
+    start();
+    user.click(main().ImgFrmTxtR2);
+    EXPECT_EQ(main().PicMnu1.rect(), (ui::Rect{main().ImgFrmTxtL2.left(), main().ImgFrmTxtR2.bottom(), 1455, 3 * 195}));
+    user.moveOver(main().TxtFileName.at(0));
+    user.moveOver(main().TxtFileName.at(1));
+    EXPECT_EQ(main().TxtFileName[0].backColor(), Qt::white);
+    EXPECT_NE(main().TxtFileName[1].backColor(), Qt::white);
+
+    user.click(main().ImgFrmTxtR1);
+    EXPECT_EQ(main().PicMnu1.height(), 195);
+    EXPECT_EQ(main().TxtFileName[0].caption(), "a.wf3");
+    user.moveTo(main().form.surface(), {340, 90});
+    EXPECT_FALSE(main().PicMnu1.isVisible());
+}
+
+TEST_F(DropDown, TheLastOfManyFilesCanBeReached) {
+    for (int number = 10; number < 60; ++number)
+        folder.write(QString("DataFile/f%1.wf3").arg(number), " 0 \r\n");
+    start();
+    user.click(main().ImgFrmTxtR1);
+    for (int step = 0; step < 60; ++step)
+        user.moveTo(main().form.surface(), {50 + step % 2, main().form.surface().height() - 1});
+    user.click(main().TxtFileName.back());
+    EXPECT_EQ(main().TxtFile.text(), "f59.wf3");
+}
+
+} // namespace
