@@ -27,12 +27,14 @@ need() {
         -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
-# build NAME [CMAKE OPTION...]: configures and builds in $builds/NAME.
+# configure NAME [CMAKE OPTION...]: in $builds/NAME.
+configure() {
+    cmake -S "$root" -B "$builds/$1" -G Ninja --log-level=WARNING "${@:2}"
+}
+
 build() {
-    local folder=$builds/$1
-    shift
-    cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
-    cmake --build "$folder"
+    configure "$@"
+    cmake --build "$builds/$1"
 }
 
 # A temporary folder and the processes in `background` go when the script ends, the last one first.

@@ -5,11 +5,22 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace os {
 namespace {
 
 /// Metafiles measure in hundredths of a millimetre.
 constexpr int unitsPerInch = 2540;
+
+/// Converts an older metafile. The system does not check that it is one, nor that it is whole.
+HENHMETAFILE convert(const BYTE* bytes, UINT size, const METAFILEPICT* extent) {
+    METAHEADER header{};
+    std::memcpy(&header, bytes, std::min<size_t>(size, sizeof header));
+    const bool whole = size >= sizeof header && header.mtHeaderSize == sizeof header / 2 && header.mtSize <= size / 2;
+    return whole ? SetWinMetaFileBits(size, bytes, nullptr, extent) : nullptr;
+}
 
 /// Reads an enhanced metafile, or an older one with or without the header that gives its size.
 HENHMETAFILE load(const QByteArray& content) {
@@ -21,13 +32,13 @@ HENHMETAFILE load(const QByteArray& content) {
     if (content.startsWith(QByteArrayView("\1\0\0\0", 4)))
         return SetEnhMetaFileBits(size, bytes);
     if (!content.startsWith("\xD7\xCD\xC6\x9A"))
-        return SetWinMetaFileBits(size, bytes, nullptr, nullptr);
+        return convert(bytes, size, nullptr);
 
     const auto field = [bytes](int offset) { return qFromLittleEndian<qint16>(bytes + offset); };
     const int inch = field(14);
     const METAFILEPICT extent{MM_ANISOTROPIC, MulDiv(field(10) - field(6), unitsPerInch, inch),
                               MulDiv(field(12) - field(8), unitsPerInch, inch), nullptr};
-    return SetWinMetaFileBits(size - headerSize, bytes + headerSize, nullptr, &extent);
+    return convert(bytes + headerSize, size - headerSize, &extent);
 }
 
 QImage play(HENHMETAFILE metafile, int width, int height) {
