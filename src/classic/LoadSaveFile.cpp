@@ -15,7 +15,7 @@ os::Outcome LoadSaveFile::LoadList() {
     const auto content = os::readFile(file_);
     loaded_ = content.outcome();
     if (content)
-        List2 = common::readRecords(common::nonEmptyLines(*content));
+        List2 = common::readRecords(*content, common::nonEmptyLines(*content));
     FillGroup();
     return loaded_;
 }

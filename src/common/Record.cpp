@@ -25,8 +25,8 @@ bool isDigit(char c) {
 
 } // namespace
 
-Record::Record(QByteArray line)
-    : line_(std::move(line)), categoryAt_(skipCharacters(line_, 0, counterColumns)),
+Record::Record(QByteArray file, QByteArrayView line)
+    : storage_(std::move(file)), line_(line), categoryAt_(skipCharacters(line_, 0, counterColumns)),
       siteNameAt_(skipCharacters(line_, categoryAt_, 1)),
       addressAt_(skipCharacters(line_, siteNameAt_, longestSiteName)) {}
 
@@ -44,15 +44,15 @@ os::Result<Record> Record::create(char category, const QString& siteName, const 
 }
 
 os::Result<Record> Record::edited(const QString& siteName, const QString& address) const {
-    return compose(QByteArrayView(line_).first(siteNameAt_), siteName, address);
+    return compose(line_.first(siteNameAt_), siteName, address);
 }
 
 QString Record::siteName() const {
-    return os::decodeGbk(trimBlanks(QByteArrayView(line_).sliced(siteNameAt_, addressAt_ - siteNameAt_)));
+    return os::decodeGbk(trimBlanks(line_.sliced(siteNameAt_, addressAt_ - siteNameAt_)));
 }
 
 QByteArrayView Record::addressBytes() const {
-    return trimBlanks(QByteArrayView(line_).sliced(addressAt_));
+    return trimBlanks(line_.sliced(addressAt_));
 }
 
 QString Record::address() const {
@@ -63,7 +63,7 @@ std::optional<Record::Counter> Record::counter() const {
     if (!holdsAddress())
         return std::nullopt;
     const char digit = line_[0];
-    const QByteArray digits = line_.sliced(1, counterColumns - 1);
+    const QByteArray digits = line_.sliced(1, counterColumns - 1).toByteArray();
     if ((digit != ' ' && !isDigit(digit)) || !std::ranges::all_of(digits, isDigit) || digits.toInt() > visitsPerDigit)
         return std::nullopt;
     return Counter{digit == ' ' ? blankDigit : digit - '0', digits.toInt()};
@@ -84,8 +84,12 @@ bool Record::countVisit() {
     --next->remaining;
 
     const char digit = next->digit == blankDigit ? ' ' : static_cast<char>('0' + next->digit);
-    line_.replace(0, counterColumns, digit + QByteArray::number(next->remaining).rightJustified(5, '0'));
+    overwrite(0, digit + QByteArray::number(next->remaining).rightJustified(5, '0'));
     return true;
+}
+
+void Record::overwrite(qsizetype at, QByteArrayView bytes) {
+    *this = Record(line_.toByteArray().replace(at, bytes.size(), bytes));
 }
 
 HasAddress::HasAddress(const QString& address) : address_(trimBlanks(address)), bytes_(os::encodeGbk(address_)) {}
@@ -95,11 +99,11 @@ bool HasAddress::operator()(const Record& record) const {
     return record.holdsAddress() && (bytes_ ? record.addressBytes() == *bytes_ : record.address() == address_);
 }
 
-std::vector<Record> readRecords(std::span<const QByteArrayView> lines) {
+std::vector<Record> readRecords(const QByteArray& file, std::span<const QByteArrayView> lines) {
     std::vector<Record> records;
     records.reserve(lines.size());
     for (const QByteArrayView line : lines)
-        records.emplace_back(line.toByteArray());
+        records.emplace_back(file, line);
     return records;
 }
 

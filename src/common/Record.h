@@ -20,18 +20,20 @@ class Record {
 public:
     static constexpr int longestSiteName = 15;
 
-    explicit Record(QByteArray line);
+    explicit Record(const QByteArray& line) : Record(line, line) {}
+    /// `line` lies within `file`. The records of a file share its bytes, which keeps a long file quick to open.
+    Record(QByteArray file, QByteArrayView line);
 
     /// A record that was never visited. Fails on a text that the line cannot hold.
     static os::Result<Record> create(char category, const QString& siteName, const QString& address);
     /// This record's visits and category with another name and address.
     os::Result<Record> edited(const QString& siteName, const QString& address) const;
 
-    const QByteArray& line() const { return line_; }
+    QByteArrayView line() const { return line_; }
 
     /// NUL when the line is too short to have one.
     char category() const { return categoryAt_ < line_.size() ? line_[categoryAt_] : '\0'; }
-    void setCategory(char code) { line_[categoryAt_] = code; }
+    void setCategory(char code) { overwrite(categoryAt_, {&code, 1}); }
 
     bool holdsAddress() const { return addressAt_ < line_.size(); }
     QString siteName() const;
@@ -53,8 +55,11 @@ private:
     static os::Result<Record> compose(QByteArrayView head, const QString& siteName, const QString& address);
     std::optional<Counter> counter() const;
     QByteArrayView addressBytes() const;
+    void overwrite(qsizetype at, QByteArrayView bytes);
 
-    QByteArray line_;
+    /// Keeps the bytes of `line_` alive. It is never written to.
+    QByteArray storage_;
+    QByteArrayView line_;
     // Where the fields begin, in bytes.
     std::uint8_t categoryAt_;
     std::uint8_t siteNameAt_;
@@ -73,7 +78,8 @@ private:
     std::optional<QByteArray> bytes_;
 };
 
-std::vector<Record> readRecords(std::span<const QByteArrayView> lines);
+/// `lines` lie within `file`.
+std::vector<Record> readRecords(const QByteArray& file, std::span<const QByteArrayView> lines);
 /// Appends one line a record.
 void writeRecords(QByteArray& content, std::span<const Record> records);
 

@@ -18,6 +18,7 @@ View withoutOuterBlanks(View view) {
 
 std::vector<QByteArrayView> splitLines(QByteArrayView content) {
     std::vector<QByteArrayView> lines;
+    lines.reserve(content.count('\n') + 1);
     while (!content.isEmpty()) {
         const qsizetype feed = content.indexOf('\n');
         const QByteArrayView line = feed < 0 ? content : content.first(feed);

@@ -12,11 +12,12 @@ Record recordWithCounter(const QString& counter) {
 
 TEST(Record, ColumnsCountCharactersNotBytes) {
     const auto record = Record::create('C', "一二三四五六七八九十一二三四五", "http://例子.cn/ ");
-    EXPECT_EQ(record->line(), gbk("932767C一二三四五六七八九十一二三四五http://例子.cn/ "));
+    EXPECT_EQ(record->line().toByteArray(), gbk("932767C一二三四五六七八九十一二三四五http://例子.cn/ "));
     EXPECT_EQ(record->category(), 'C');
     EXPECT_EQ(record->siteName(), "一二三四五六七八九十一二三四五");
     EXPECT_EQ(record->address(), "http://例子.cn/");
-    EXPECT_EQ(recordWithCounter("512345").edited("新", "ftp://b")->line(), gbk("512345A新              ftp://b"));
+    EXPECT_EQ(recordWithCounter("512345").edited("新", "ftp://b")->line().toByteArray(),
+              gbk("512345A新              ftp://b"));
 }
 
 TEST(Record, RefusesWhatWouldDamageTheLine) {
@@ -39,7 +40,7 @@ TEST(Record, VisitsCountDownAndWrap) {
     for (const auto& [before, after, visits] : cases) {
         Record record = recordWithCounter(before);
         EXPECT_EQ(record.countVisit(), before != after);
-        EXPECT_EQ(record.line(), recordWithCounter(after).line());
+        EXPECT_EQ(record.line().toByteArray(), recordWithCounter(after).line().toByteArray());
         EXPECT_EQ(record.visits(), visits) << before.toStdString();
     }
 }
@@ -50,7 +51,7 @@ TEST(Record, AddressesMatchExactlyButForOuterBlanks) {
     EXPECT_FALSE(common::HasAddress("http://A")(record));
     EXPECT_FALSE(common::HasAddress("")(Record("932767Ashort")));
 
-    const Record damaged(record.line() + "\xFF");
+    const Record damaged(record.line().toByteArray() + "\xFF");
     EXPECT_TRUE(common::HasAddress(damaged.address())(damaged));
 }
 

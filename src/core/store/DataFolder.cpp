@@ -30,11 +30,8 @@ os::Outcome DataFolder::openAtStart(const QString& wanted) {
 os::Outcome DataFolder::backUp() const {
     if (auto made = os::makeFolder(system_.path("Back")); !made)
         return made;
-    const auto content = os::readFile(store_.pathOf(system_.CurrentFile));
-    if (!content)
-        return content.outcome();
     const QString stem = system_.CurrentFile.left(system_.CurrentFile.size() - 4);
-    return os::replaceFile(system_.path("Back/" + stem + ".tmp"), *content);
+    return os::replaceFile(system_.path("Back/" + stem + ".tmp"), store_.bytesAtOpening());
 }
 
 os::Outcome DataFolder::choose(const QString& name) {

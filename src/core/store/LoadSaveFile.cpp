@@ -22,7 +22,7 @@ std::optional<size_t> parseCount(QByteArrayView line) {
 
 } // namespace
 
-std::optional<LoadSaveFile::Content> LoadSaveFile::parse(QByteArrayView bytes, bool olderFormat) {
+std::optional<LoadSaveFile::Content> LoadSaveFile::parse(const QByteArray& bytes, bool olderFormat) {
     const std::vector<QByteArrayView> allLines = common::nonEmptyLines(bytes);
     std::span lines(allLines);
     if (lines.empty())
@@ -37,7 +37,7 @@ std::optional<LoadSaveFile::Content> LoadSaveFile::parse(QByteArrayView bytes, b
         names = *count;
     }
 
-    Content content;
+    Content content{bytes, {}, {}};
     for (const QByteArrayView line : lines.first(names))
         content.categories.push_back({line.toByteArray()});
     while (olderFormat && content.categories.size() < olderCategoryCount)
@@ -47,7 +47,7 @@ std::optional<LoadSaveFile::Content> LoadSaveFile::parse(QByteArrayView bytes, b
     // Some files hold a single blank in the place of a first record.
     if (!olderFormat && !lines.empty() && lines.front() == " ")
         lines = lines.subspan(1);
-    content.records = common::readRecords(lines);
+    content.records = common::readRecords(bytes, lines);
     return content;
 }
 
@@ -80,7 +80,8 @@ os::Outcome LoadSaveFile::convert(const QString& olderName, Content content) {
     QString name = stem + ".wf3";
     for (int number = 2; os::exists(pathOf(name)); ++number)
         name = stem + QString::number(number) + ".wf3";
-    if (auto written = os::replaceFile(pathOf(name), format(content.categories, content.records)); !written)
+    content.bytes = format(content.categories, content.records);
+    if (auto written = os::replaceFile(pathOf(name), content.bytes); !written)
         return written;
 
     adopt(name, std::move(content));
@@ -96,6 +97,7 @@ void LoadSaveFile::adopt(const QString& name, Content content) {
     system_.CurrentFile = name;
     system_.CategoryName = std::move(content.categories);
     List1 = std::move(content.records);
+    bytesAtOpening_ = content.bytes;
     SelectCategory(1);
 }
 

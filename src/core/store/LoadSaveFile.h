@@ -18,6 +18,7 @@ public:
     /// Opens the file `name` of the data folder on its first category, and converts it if it has the older format.
     /// When it cannot be opened, the file that was open stays open; `CurrentFile` tells.
     os::Outcome LoadDataFile(const QString& name);
+    const QByteArray& bytesAtOpening() const { return bytesAtOpening_; }
     /// Writes nothing while there is no category.
     os::Outcome SaveDataFile() const;
     /// Forgets the open file.
@@ -53,16 +54,18 @@ public:
 
 private:
     struct Content {
+        QByteArray bytes;
         std::vector<Category> categories;
         std::vector<common::Record> records;
     };
 
-    static std::optional<Content> parse(QByteArrayView bytes, bool olderFormat);
+    static std::optional<Content> parse(const QByteArray& bytes, bool olderFormat);
     os::Outcome convert(const QString& olderName, Content content);
     void adopt(const QString& name, Content content);
     os::Outcome write() const;
 
     System& system_;
+    QByteArray bytesAtOpening_;
     /// The records.
     std::vector<common::Record> List1;
     /// For each row of the visible list, where its record stands in `List1`.
