@@ -8,7 +8,10 @@ namespace {
 /// Null for a metafile, which Qt does not read, and for what is no picture of ours.
 const char* formatOf(const QByteArray& content) {
     const std::pair<QByteArrayView, const char*> marks[] = {
-        {"BM", "bmp"}, {"GIF8", "gif"}, {"\xFF\xD8", "jpeg"}, {{"\0\0\1\0", 4}, "ico"}, {"\x89PNG", "png"},
+        {"BM", "bmp"},
+        {"GIF8", "gif"},
+        {"\xFF\xD8", "jpeg"},
+        {{"\0\0\1\0", 4}, "ico"},
     };
     for (const auto& [mark, format] : marks)
         if (content.startsWith(mark))

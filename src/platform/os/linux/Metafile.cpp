@@ -5,22 +5,10 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace os {
-namespace {
-
-/// libwmf's pixels are red, green and blue below seven bits of transparency.
-QImage toImage(const int* pixels, int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const auto pixel = static_cast<QRgb>(*pixels++);
-            image.setPixel(x, y,
-                           qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 255 - (qAlpha(pixel) & 127) * 255 / 127));
-        }
-    return image;
-}
-
-} // namespace
 
 QImage renderMetafile(const QByteArray& content) {
     wmfAPI_Options options{};
@@ -32,7 +20,8 @@ QImage renderMetafile(const QByteArray& content) {
     const auto destroyer = qScopeGuard([api] { wmf_api_destroy(api); });
 
     wmf_gd_t* device = WMF_GD_GetData(api);
-    device->type = wmf_gd_image;
+    device->type = wmf_gd_png;
+    device->flags |= WMF_GD_OUTPUT_FILE;
     QByteArray bytes = content;
     if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()) != wmf_E_None ||
         wmf_scan(api, 0, &device->bbox) != wmf_E_None ||
@@ -41,11 +30,17 @@ QImage renderMetafile(const QByteArray& content) {
         return {};
     if (!isMetafileSize(device->width, device->height))
         return {};
-    if (wmf_play(api, 0, &device->bbox) != wmf_E_None || !device->gd_image)
-        return {};
 
-    const int* pixels = wmf_gd_image_pixels(device->gd_image);
-    return pixels ? toImage(pixels, static_cast<int>(device->width), static_cast<int>(device->height)) : QImage();
+    // As a PNG file in memory: libwmf has no call that frees the bare pixels, once it has handed them out.
+    char* png = nullptr;
+    size_t size = 0;
+    device->file = open_memstream(&png, &size);
+    if (!device->file)
+        return {};
+    const bool played = wmf_play(api, 0, &device->bbox) == wmf_E_None;
+    std::fclose(device->file);
+    const auto freer = qScopeGuard([png] { std::free(png); });
+    return played ? QImage::fromData(QByteArrayView(png, static_cast<qsizetype>(size)), "png") : QImage();
 }
 
 } // namespace os
