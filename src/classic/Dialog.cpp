@@ -42,8 +42,9 @@ void Dialog::open(const ui::Form& owner) {
 
 void Dialog::Unload() {
     main_.form.setEnabled(true);
-    form.hide();
+    // The owner first: once this window is gone, the window manager's own choice races ours, and neither may win.
     owner_->activate();
+    form.hide();
 }
 
 } // namespace classic
