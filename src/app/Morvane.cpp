@@ -8,7 +8,6 @@ namespace app {
 Morvane::Morvane(const os::Path& folder, const std::function<void(int)>& end) : program(folder, end) {
     program.skin = this;
     program.compact = &bar;
-    program.images.ImgAbout = ui::Picture::builtIn("morvane/about.jpg");
 }
 
 void Morvane::ScanSkinFolders() {
@@ -36,6 +35,9 @@ void Morvane::AddDropDownRow(core::MainControls& controls) {
 }
 
 void Morvane::LayoutOptionForm(core::OptionControls& controls) {
+    // Not at the start, which would have to wait for the JPEG reader.
+    if (program.system.OptionMode == core::DialogMode::About)
+        program.images.ImgAbout = ui::Picture::builtIn("morvane/about.jpg");
     skin::PrintSmaFrm::LayoutOptionForm(program, controls);
 }
 

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(":/morvane/icon.png"));
+    QApplication::setWindowIcon(ui::Picture::builtIn("morvane/icon.png").pixmap());
     app::Morvane morvane(os::programFolder(), ui::endProgram);
     return morvane.start() ? application.run() : 1;
 }

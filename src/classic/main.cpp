@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(":/tavrelo/icon.png"));
+    QApplication::setWindowIcon(ui::Picture::builtIn("tavrelo/icon.png").pixmap());
     classic::FrmMain tavrelo(os::programFolder(), ui::endProgram);
     os::onTermination(tavrelo.form.surface(), [&tavrelo] { tavrelo.Unload(); });
     tavrelo.Load();

@@ -88,8 +88,9 @@ void ScanSkinFolders(core::System& system) {
 bool ReadSkinIni(core::Program& program) {
     core::System& system = program.system;
     system.SkinIniPath = os::locate(system.SkinFolder, "skin.ini");
+    const core::OpenIniFile::Reader ini(system.SkinIniPath);
     const auto read = [&](const char* section, const QString& key, QString& into) {
-        const auto value = core::OpenIniFile::ReadIniValue(system.SkinIniPath, section, key);
+        const auto value = ini.value(section, key);
         into = value.value_or(QString());
         return value.has_value();
     };

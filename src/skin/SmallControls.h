@@ -20,18 +20,18 @@ struct SmallControls {
     ui::WebView SmaWebBro{PicSmaMsg};
 
     ui::PictureBox Picture3{form}; ///< The search panel.
-    ui::ComboBox Combo3{form};
+    ui::ComboBox Combo3{form, ui::ComboBox::ListOnly};
     ui::TextBox TxtSoS{Picture3}; ///< The search engine.
     ui::Image Image1{Picture3};   ///< Carries on the bottom drag strip, which the panel covers.
     ui::Image ImgSmaTxt3Ra{Picture3}, ImgSmaTxt3Ma{Picture3}, ImgSmaTxt3La{Picture3};
 
     ui::PictureBox Picture2{form}; ///< The address box.
-    ui::ComboBox Combo2{form};
+    ui::ComboBox Combo2{form, ui::ComboBox::ListOnly};
     ui::TextBox TxtWaZi{Picture2}; ///< The chosen entry, or the keyword while the search panel is open.
     ui::Image ImgSmaTxt2Ra{Picture2}, ImgSmaTxt2Ma{Picture2}, ImgSmaTxt2La{Picture2};
 
     ui::PictureBox Picture1{form}; ///< The category box.
-    ui::ComboBox Combo1{form};
+    ui::ComboBox Combo1{form, ui::ComboBox::ListOnly};
     ui::TextBox TxtFenLai{Picture1};
     ui::Image ImgSmaTxt1Ra{Picture1}, ImgSmaTxt1Ma{Picture1}, ImgSmaTxt1La{Picture1};
 

@@ -27,7 +27,6 @@ void layOutBox(const core::Program& program, const DropDownBox& box, Twips left,
     const Twips height =
         std::max({field.leftCap.height(), field.middle.height(), field.rightCap.height(), box.text.bottom()});
     box.holder.place({.left = left, .top = 0, .width = width, .height = height});
-    box.combo.setVisible(false);
     box.combo.place({.left = left, .top = 110, .width = width, .height = 300});
 
     const QColor color = skinColor(program.system, core::win_comcolor);

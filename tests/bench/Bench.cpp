@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int rounds = 21;
+constexpr int rounds = 61;
 using Work = std::function<void()>;
 
 double median(std::vector<double> values) {

@@ -17,8 +17,9 @@ Hosts::Hosts(const os::Path& file) {
         {"Token3721", ""},
         {"Sina", ""},
     };
+    const OpenIniFile::Reader ini(file);
     for (const auto& [key, value] : shipped)
-        values_[key] = OpenIniFile::ReadIniValue(file, "Hosts", key).value_or(value).trimmed();
+        values_[key] = ini.value("Hosts", key).value_or(value).trimmed();
 }
 
 os::Result<QString> Hosts::fillIn(const QString& pattern) const {

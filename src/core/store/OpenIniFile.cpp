@@ -31,14 +31,14 @@ bool holdsKey(const QString& line, const QString& key) {
 
 } // namespace
 
-std::optional<QString> ReadIniValue(const os::Path& file, const QString& section, const QString& key) {
-    const auto content = os::readFile(file);
-    if (!content)
-        return std::nullopt;
+Reader::Reader(const os::Path& file) {
     // Decoded first: the second byte of a Chinese character can be that of a bracket.
-    const QString whole = os::decodeGbk(*content).replace("\r\n", "\n").replace('\n', "\r\n");
+    if (const auto content = os::readFile(file))
+        text_ = os::decodeGbk(*content).replace("\r\n", "\n").replace('\n', "\r\n");
+}
 
-    QStringView text = whole;
+std::optional<QString> Reader::value(const QString& section, const QString& key) const {
+    QStringView text = text_;
     skipToSection(text, section);
     while (true) {
         const QStringView name = takeUntil(text, '=');
@@ -48,6 +48,10 @@ std::optional<QString> ReadIniValue(const os::Path& file, const QString& section
         if (name == key)
             return takeUntil(line, '\r').toString();
     }
+}
+
+std::optional<QString> ReadIniValue(const os::Path& file, const QString& section, const QString& key) {
+    return Reader(file).value(section, key);
 }
 
 QString TryReadIniValue(const os::Path& file, const QString& section, const QString& key) {

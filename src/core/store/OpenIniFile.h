@@ -9,6 +9,16 @@
 /// runs on into later sections.
 namespace core::OpenIniFile {
 
+/// A file read once, for looking up many keys.
+class Reader {
+public:
+    explicit Reader(const os::Path& file);
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+private:
+    QString text_;
+};
+
 /// Nothing when the file, the section or the key is missing. For Options.ini and the current skin that is fatal.
 std::optional<QString> ReadIniValue(const os::Path& file, const QString& section, const QString& key);
 

@@ -42,12 +42,19 @@ int& afterChoosingWindowSystem(int& argc) {
     return argc;
 }
 
+QFont sized(const QString& family, double points) {
+    QFont result(family);
+    // In pixels, because the layouts count on 96 of them to the inch whatever the screen says.
+    result.setPixelSize(qRound(points * 96 / 72));
+    return result;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : application_(afterChoosingWindowSystem(argc), argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::installTranslator(new ChineseWords(&application_));
-    QApplication::setFont(font(os::interfaceFontFamily(), 9));
+    QApplication::setFont(sized(os::interfaceFontFamily(), 9));
     QToolTip::setFont(QApplication::font());
 }
 
@@ -56,10 +63,7 @@ void endProgram(int exitCode) {
 }
 
 QFont font(const QString& family, double points) {
-    QFont result(QFontDatabase::hasFamily(family) ? family : os::interfaceFontFamily());
-    // In pixels, because the layouts count on 96 of them to the inch whatever the screen says.
-    result.setPixelSize(qRound(points * 96 / 72));
-    return result;
+    return sized(QFontDatabase::hasFamily(family) ? family : os::interfaceFontFamily(), points);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QListView>
 #include <QScrollBar>
+#include <QStyleOption>
 
 namespace ui {
 
@@ -42,6 +43,18 @@ private:
         if (!index.isValid() || (event && event->type() == QEvent::MouseButtonRelease))
             return QItemSelectionModel::NoUpdate;
         return QItemSelectionModel::ClearAndSelect;
+    }
+};
+
+class DropDownBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+private:
+    /// The list of a box that cannot be edited would pop up over it, like a menu.
+    void initStyleOption(QStyleOptionComboBox* option) const override {
+        QComboBox::initStyleOption(option);
+        option->editable = true;
     }
 };
 
@@ -96,10 +109,15 @@ void ListBox::select(int row) {
     view().setCurrentIndex(model_->index(row));
 }
 
-ComboBox::ComboBox(Container& container) : Box(new QComboBox(&container.surface())), model_(new RowModel(&widget())) {
-    box().setEditable(true);
-    box().setInsertPolicy(QComboBox::NoInsert);
-    box().setCompleter(nullptr);
+ComboBox::ComboBox(Container& container, Kind kind)
+    : Box(new DropDownBox(&container.surface())), model_(new RowModel(&widget())) {
+    if (kind == Editable) {
+        box().setEditable(true);
+        box().setInsertPolicy(QComboBox::NoInsert);
+        box().setCompleter(nullptr);
+    } else {
+        setVisible(false);
+    }
     box().setModel(model_);
     prepare(*static_cast<QListView*>(box().view()));
     setBackColor(Qt::white);

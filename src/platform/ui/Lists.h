@@ -48,7 +48,13 @@ private:
 /// A text box with a list that drops down under it.
 class ComboBox : public Box {
 public:
-    explicit ComboBox(Container& container);
+    enum Kind {
+        Editable,
+        /// Hidden, and quicker to make: only its list is ever seen.
+        ListOnly,
+    };
+
+    explicit ComboBox(Container& container, Kind kind = Editable);
 
     /// Shows the entry `current`, or nothing for -1.
     void setRows(Rows rows, int current);

@@ -2,6 +2,10 @@
 
 #include "platform/os/Metafile.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
 namespace ui {
 namespace {
 
@@ -19,16 +23,28 @@ const char* formatOf(const QByteArray& content) {
     return nullptr;
 }
 
+QImage readAs(const QByteArray& format, QIODevice&& source) {
+    QImageReader reader(&source, format);
+    // Left to guess, Qt loads every picture plug-in it has, which slows the start.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 std::optional<Picture> Picture::decode(const QByteArray& content) {
     const char* format = formatOf(content);
-    const QImage image = format ? QImage::fromData(content, format) : os::renderMetafile(content);
+    QByteArray bytes = content;
+    const QImage image = format ? readAs(format, QBuffer(&bytes)) : os::renderMetafile(content);
     // Beyond this, the sums of a layout would no longer fit a window.
     constexpr int longestSide = 8192;
     if (image.isNull() || image.width() > longestSide || image.height() > longestSide)
         return std::nullopt;
     return Picture(QPixmap::fromImage(image));
+}
+
+Picture Picture::builtIn(const QString& name) {
+    return Picture(QPixmap::fromImage(readAs(name.section('.', -1).toLatin1(), QFile(":/" + name))));
 }
 
 Picture Picture::plain(Size size, const QColor& color) {

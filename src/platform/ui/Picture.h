@@ -17,7 +17,7 @@ public:
     /// Reads a bitmap, GIF, JPEG, icon or metafile, recognised by its content.
     static std::optional<Picture> decode(const QByteArray& content);
     /// One that is built into the program.
-    static Picture builtIn(const QString& name) { return Picture(QPixmap(":/" + name)); }
+    static Picture builtIn(const QString& name);
     static Picture plain(Size size, const QColor& color);
 
     Twips width() const { return pixmap_.width() * twipsPerPixel; }
