@@ -5,8 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 builds=${MORVANE_BUILD_DIR:-$root/build}
 
+# libwmf links against expat and libjpeg, and its package brings neither's development files.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglib2.0-dev liblz4-dev
-    libwmf-dev libxcb1-dev fonts-wqy-microhei shared-mime-info)
+    libwmf-dev libexpat1-dev libjpeg-dev libxcb1-dev fonts-wqy-microhei shared-mime-info)
 desktop_packages=(xvfb openbox xdotool x11-utils)
 test_packages=(libgtest-dev libgmock-dev "${desktop_packages[@]}")
 
