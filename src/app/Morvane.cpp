@@ -35,9 +35,6 @@ void Morvane::AddDropDownRow(core::MainControls& controls) {
 }
 
 void Morvane::LayoutOptionForm(core::OptionControls& controls) {
-    // Not at the start, which would have to wait for the JPEG reader.
-    if (program.system.OptionMode == core::DialogMode::About)
-        program.images.ImgAbout = ui::Picture::builtIn("morvane/about.jpg");
     skin::PrintSmaFrm::LayoutOptionForm(program, controls);
 }
 

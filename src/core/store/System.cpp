@@ -31,13 +31,14 @@ bool System::readOptions() {
         {"Set1", OptShowAll},        {"Set2", OptChineseNames},   {"Set3", OptOnTop},
         {"Set4", OptToolbarAtStart}, {"Set5", OptMinAfterBrowse}, {"Set6", NewsKind},
     };
+    const OpenIniFile::Reader settings(OptionsIniPath);
     for (const auto& [key, option] : options) {
-        const auto value = readSetting(key);
+        const auto value = settings.value("System", key);
         if (!value)
             return false;
         option = value->toInt();
     }
-    const auto edition = OpenIniFile::ReadIniValue(OptionsIniPath, "main", "Edition");
+    const auto edition = settings.value("main", "Edition");
     Edition = edition.value_or(QString());
     return edition.has_value();
 }

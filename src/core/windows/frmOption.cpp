@@ -8,6 +8,10 @@ namespace core {
 using common::Record;
 
 frmOption::frmOption(Program& program, frmMain& main) : program_(program), system_(program.system), main_(main) {
+    // Not at the start, which would have to wait for the JPEG reader.
+    if (system_.OptionMode == DialogMode::About && program_.images.ImgAbout.pixmap().isNull())
+        program_.images.ImgAbout = ui::Picture::builtIn("morvane/about.jpg");
+
     wire();
     form.setTopmost(system_.OptOnTop == 1);
     program_.skin->LayoutOptionForm(*this);
