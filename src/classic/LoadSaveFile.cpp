@@ -16,18 +16,22 @@ os::Outcome LoadSaveFile::LoadList() {
     loaded_ = content.outcome();
     if (content)
         List2 = common::readRecords(*content, common::nonEmptyLines(*content));
+    fileHadRecords_ = !List2.empty();
     FillGroup();
     return loaded_;
 }
 
-os::Outcome LoadSaveFile::SaveList() const {
-    if (List2.empty() && (!loaded_ || !os::exists(file_)))
+os::Outcome LoadSaveFile::SaveList() {
+    if (List2.empty() && (!fileHadRecords_ || !os::exists(file_)))
         return {};
     if (!loaded_)
         return loaded_;
     QByteArray content;
     common::writeRecords(content, List2);
-    return os::replaceFile(file_, content);
+    os::Outcome written = os::replaceFile(file_, content);
+    if (written)
+        fileHadRecords_ = !List2.empty();
+    return written;
 }
 
 void LoadSaveFile::showCategory(char code) {

@@ -12,8 +12,8 @@ public:
 
     /// A missing file is an empty store. One that cannot be read is never written afterwards.
     os::Outcome LoadList();
-    /// Creates no file for an empty store.
-    os::Outcome SaveList() const;
+    /// An empty store creates no file, and empties one only of records that this run has deleted.
+    os::Outcome SaveList();
 
     void showCategory(char code);
     /// The rows are the addresses of the category on show.
@@ -37,6 +37,8 @@ private:
 
     os::Path file_;
     os::Outcome loaded_;
+    /// When this run last read or wrote it.
+    bool fileHadRecords_ = false;
     char CurrentCategoryCode = 'A';
     /// The records, in file order.
     std::vector<common::Record> List2;

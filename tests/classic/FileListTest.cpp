@@ -43,6 +43,15 @@ TEST_F(FileList, AnEmptyStoreEmptiesTheFileButCreatesNone) {
     EXPECT_EQ(folder.read("FileList.dat"), "");
 }
 
+TEST_F(FileList, AnEmptyStoreLeavesAFileThatWasCopiedInMeanwhile) {
+    EXPECT_TRUE(succeeded(store.LoadList()));
+    folder.write("FileList.dat", "copied in");
+    EXPECT_TRUE(succeeded(store.add("名", "http://a")));
+    store.remove("http://a");
+    EXPECT_TRUE(succeeded(store.SaveList()));
+    EXPECT_EQ(folder.read("FileList.dat"), "copied in");
+}
+
 TEST_F(FileList, AFileThatCouldNotBeReadIsNeverWritten) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("FileList.dat"));
     EXPECT_FALSE(store.LoadList());
