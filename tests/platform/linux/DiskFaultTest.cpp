@@ -4,12 +4,29 @@
 #include <QFile>
 
 #include <csignal>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+/// Has the kernel fail every close, as a network file system may when it finds only then that it cannot write.
+void failEveryClose() {
+    sock_filter rules[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_close, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{std::size(rules), rules};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        _exit(2);
+}
 
 /// Each test saves in a child process, which can be limited, demoted or killed.
 class DiskFault : public testing::Test {
@@ -57,14 +74,16 @@ TEST_F(DiskFault, KilledInTheMiddleOfASaveTheOldFileIsWholeAndTheNextStartIsClea
     EXPECT_EQ(folder.entries("DataFile"), QStringList{"a.wf3"});
 }
 
-TEST_F(DiskFault, RunningOutOfRoomIsReportedAndLeavesTheOldFile) {
-    const int status = saveAfter([this] {
+TEST_F(DiskFault, AFailedWriteOrCloseIsReportedAndLeavesTheOldFile) {
+    const std::function<void()> runOutOfRoom = [this] {
         std::signal(SIGXFSZ, SIG_IGN);
         allowHalfTheFile();
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(folder.read("DataFile/a.wf3"), before);
-    EXPECT_EQ(folder.entries("DataFile"), QStringList{"a.wf3"});
+    };
+    for (const auto& fault : {runOutOfRoom, std::function(failEveryClose)}) {
+        EXPECT_EQ(saveAfter(fault), 0);
+        EXPECT_EQ(folder.read("DataFile/a.wf3"), before);
+        EXPECT_EQ(folder.entries("DataFile"), QStringList{"a.wf3"});
+    }
 }
 
 TEST_F(DiskFault, AReadOnlyFolderOrFileIsReportedAndLeftAlone) {

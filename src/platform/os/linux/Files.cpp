@@ -29,7 +29,7 @@ int writeToDisk(const QByteArray& file, QByteArrayView content, const QByteArray
     const int descriptor = open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return errno;
-    const auto closer = qScopeGuard([&] { close(descriptor); });
+    auto closer = qScopeGuard([&] { close(descriptor); });
 
     struct stat old {};
     if (stat(model.constData(), &old) == 0)
@@ -41,7 +41,11 @@ int writeToDisk(const QByteArray& file, QByteArrayView content, const QByteArray
         else if (errno != EINTR)
             return errno;
     }
-    return fsync(descriptor) == 0 ? 0 : errno;
+    if (fsync(descriptor) != 0)
+        return errno;
+    // Some file systems tell of a failed write only here.
+    closer.dismiss();
+    return close(descriptor) == 0 ? 0 : errno;
 }
 
 /// A rename lasts through a power cut only once its folder is flushed. Not every file system can do that.

@@ -12,12 +12,15 @@ DWORD writeToDisk(const std::wstring& file, QByteArrayView content) {
         CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return GetLastError();
-    const auto closer = qScopeGuard([handle] { CloseHandle(handle); });
+    auto closer = qScopeGuard([handle] { CloseHandle(handle); });
 
     for (DWORD written = 0; !content.isEmpty(); content = content.sliced(written))
         if (!WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written, nullptr))
             return GetLastError();
-    return FlushFileBuffers(handle) ? ERROR_SUCCESS : GetLastError();
+    if (!FlushFileBuffers(handle))
+        return GetLastError();
+    closer.dismiss();
+    return CloseHandle(handle) ? ERROR_SUCCESS : GetLastError();
 }
 
 } // namespace
