@@ -44,11 +44,12 @@ void FrmAdd::clear() {
 }
 
 void FrmAdd::accept() {
-    if (TxtWz1.text().isEmpty())
+    const QString address = common::withScheme(TxtWz1.text());
+    if (address.isEmpty())
         return messages_.show(form, "请输入网址！");
-    TxtWz1.setText(common::withScheme(TxtWz1.text()));
+    TxtWz1.setText(address);
 
-    if (store_.siteNameOf(TxtWz1.text())) {
+    if (store_.siteNameOf(address)) {
         TxtWz1.setText({});
         return messages_.show(form, "网页地址已经保存在列表中！");
     }
@@ -56,7 +57,7 @@ void FrmAdd::accept() {
         return messages_.show(form, "网页说明内容的字符数不能超过15！");
 
     const QString siteName = TxtSM.text().isEmpty() ? "没有该网址的说明内容！" : TxtSM.text();
-    if (const os::Outcome stored = store_.add(siteName, TxtWz1.text()); !stored)
+    if (const os::Outcome stored = store_.add(siteName, address); !stored)
         return messages_.show(form, stored.message());
     clear();
     added_();

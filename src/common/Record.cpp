@@ -121,7 +121,11 @@ void writeRecords(QByteArray& content, std::span<const Record> records) {
     }
 }
 
-QString withScheme(const QString& address) {
+QString withScheme(const QString& entered) {
+    const auto start = std::ranges::find_if_not(entered, [](QChar c) { return c.isSpace(); });
+    if (start == entered.end())
+        return {};
+    const QString address = entered.sliced(start - entered.begin());
     for (const char* scheme : {"http://", "https://", "ftp://", "mms://"})
         if (address.startsWith(scheme, Qt::CaseInsensitive))
             return address;

@@ -83,7 +83,8 @@ std::vector<Record> readRecords(const QByteArray& file, std::span<const QByteArr
 /// Appends one line a record.
 void writeRecords(QByteArray& content, std::span<const Record> records);
 
-/// `address` as it is stored: with "http://" in front, unless it begins with a scheme that we know.
-QString withScheme(const QString& address);
+/// The address `entered` as it is stored: without the blanks before it, and with "http://" in front unless it begins
+/// with a scheme that we know. Empty when there is nothing but blanks.
+QString withScheme(const QString& entered);
 
 } // namespace common

@@ -86,6 +86,8 @@ TEST_F(Tavrelo, TheAddDialogChecksEachEntry) {
         QString address, siteName, message, addressLeft;
     } cases[] = {
         {"", "", "请输入网址！", ""},
+        {"  ", "", "请输入网址！", "  "},
+        {" http://k1", "", "网页地址已经保存在列表中！", ""},
         {"k1", "", "网页地址已经保存在列表中！", ""},
         {"new", "一二三四五六七八九十一二三四五六", "网页说明内容的字符数不能超过15！", "http://new"},
         {"new", "😀", "含有GBK无法保存的字符！", "http://new"},

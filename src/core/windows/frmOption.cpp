@@ -92,9 +92,9 @@ void frmOption::pickPage(int row) {
 }
 
 void frmOption::accept() {
-    if (TxtUrl.text().isEmpty())
-        return warn("请输入完整的信息！");
     const QString address = common::withScheme(TxtUrl.text());
+    if (address.isEmpty())
+        return warn("请输入完整的信息！");
     TxtUrl.setText(address);
 
     const bool adding = system_.OptionMode == DialogMode::Add;

@@ -30,7 +30,7 @@ TEST_F(Dialog, AddsIntoTheChosenCategoryUntilItIsClosed) {
 
     user.clickAt(dialog().Combo1.widget(), {dialog().Combo1.widget().width() - 8, 10});
     user.pickEntry(2);
-    QApplication::clipboard()->setText("HTTPS://Pasted/\r\n");
+    QApplication::clipboard()->setText(" HTTPS://Pasted/\r\n");
     QTest::keyClick(&dialog().TxtUrl.widget(), Qt::Key_V, Qt::ControlModifier);
     user.enter(dialog().TxtSM, "一二三四五六七八九十一二三四五");
     user.click(dialog().ImgComOK);
@@ -47,6 +47,7 @@ TEST_F(Dialog, ARefusedEntryStaysInItsBoxes) {
         QString address, siteName, message;
     } cases[] = {
         {"", "名", "请输入完整的信息！"},
+        {" \u3000", "名", "请输入完整的信息！"},
         {"http://b1 ", "名", "网页地址已经保存在列表中！"},
         {"http://new", "一二三四五六七八九十一二三四五六", "网名内容的字符数不能超过15！"},
         {"http://new", "😀", "含有GBK无法保存的字符！"},
