@@ -18,7 +18,7 @@ protected:
         windows.write("browser.exe", test::contentOf(qEnvironmentVariable("WINDOWS_RECORDER")));
         const QString program = "\"Z:" + (windows / "browser.exe").replace('/', '\\') + '"';
         setClassValue(R"(https\shell\open\command)", program + " \"%1\"");
-        setClassValue(R"(Page\shell\open\command)", program);
+        setClassValue(R"(Page\shell\open\command)", program + " \"%1\"");
         setClassValue(".html", "Page");
     }
 

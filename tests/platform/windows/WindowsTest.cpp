@@ -72,25 +72,40 @@ private:
     std::unique_ptr<QThread> thread_;
 };
 
-void registerDdeValues() {
+/// As the browsers did that spoke DDE. `arguments` follow the program in its command.
+void registerForDde(const test::Browser& browser, const QString& arguments) {
+    setClassValue(R"(TestDocument\shell\open\command)", '"' + browser.program() + "\" " + arguments);
     setClassValue(R"(TestDocument\shell\open\ddeexec\Application)", "TestBrowser");
     setClassValue(R"(TestDocument\shell\open\ddeexec\Topic)", "Open");
 }
 
 TEST(Dde, TheServerReceivesTheAddressAndTheShellDoesNot) {
     const test::Browser browser;
-    registerDdeValues();
+    registerForDde(browser, "-profile=100%20%USERNAME%");
     DdeServer server;
     classic::LJWEB("ftp://例子.cn/a b");
     EXPECT_EQ(server.items(), QStringList{"ftp://例子.cn/a b"});
 
     classic::openThroughShell("http://later");
-    EXPECT_EQ(browser.waitForAddresses(1), QStringList{"http://later"});
+    EXPECT_THAT(browser.waitForAddresses(2),
+                testing::UnorderedElementsAre("-profile=100%20%USERNAME%", "http://later"));
+}
+
+TEST(Dde, ACommandWithAPlaceholderIsNotStartedAndTheShellGetsTheAddressOnce) {
+    const test::Browser browser;
+    QStringList opened{"http://without-dde-values"};
+    classic::LJWEB(opened.last());
+    for (const char* arguments : {"--single-argument %1", "-url \"%L\"", "%*"}) {
+        registerForDde(browser, arguments);
+        opened << "http://a/" + QString::number(opened.size());
+        classic::LJWEB(opened.last());
+    }
+    EXPECT_THAT(browser.waitForAddresses(opened.size()), testing::UnorderedElementsAreArray(opened));
 }
 
 TEST(Dde, WithoutAServerTheAddressGoesToTheShell) {
     const test::Browser browser;
-    registerDdeValues();
+    registerForDde(browser, "");
     classic::LJWEB("http://a/b");
     EXPECT_EQ(browser.waitForAddresses(1), QStringList{"http://a/b"});
 }

@@ -17,7 +17,7 @@ void registerBrowser(const os::Path& program) {
     for (const QString name : {"http", "https", "ftp", "TestDocument"}) {
         // With the DDE values of whoever was registered before.
         RegDeleteTreeW(HKEY_CLASSES_ROOT, (name + "\\shell").toStdWString().c_str());
-        setClassValue(name + R"(\shell\open\command)", '"' + program + (name == "TestDocument" ? "\"" : "\" \"%1\""));
+        setClassValue(name + R"(\shell\open\command)", '"' + program + "\" \"%1\"");
     }
     setClassValue(".html", "TestDocument");
 }
