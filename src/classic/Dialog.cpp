@@ -45,6 +45,7 @@ void Dialog::Unload() {
     // The owner first: once this window is gone, the window manager's own choice races ours, and neither may win.
     owner_->activate();
     form.hide();
+    ui::raise(Closed);
 }
 
 } // namespace classic

@@ -15,6 +15,8 @@ public:
     ui::Image ImgClose{form};
     ui::Image ImgBar{form};
 
+    ui::Handler Closed;
+
 protected:
     struct Design {
         QString caption;

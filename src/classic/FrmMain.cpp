@@ -11,7 +11,8 @@ constexpr const char* Label1 = "欢迎使用Tavrelo V2.2   ";
 
 } // namespace
 
-FrmMain::FrmMain(const os::Path& folder, std::function<void(int)> end) : store(folder), end_(std::move(end)) {
+FrmMain::FrmMain(const os::Path& folder, std::function<void(int)> end)
+    : store(folder), lock_(folder, "Tavrelo"), end_(std::move(end)) {
     form.CloseRequest = [this] { Unload(); };
     form.Command1 = [this] { browse(); };
     form.background().MouseMove = [this] { ResetButtons(); };
@@ -61,6 +62,13 @@ void FrmMain::ResetButtons() {
 }
 
 void FrmMain::Load() {
+    if (lock_.isHeldElsewhere()) {
+        messageBox.Closed = [this] { end_(1); };
+        // It has no entry in the task bar to be found by, once another window covers it.
+        messageBox.form.setTopmost(true);
+        return messageBox.show(form, "Tavrelo\n已经在运行！");
+    }
+
     const os::Outcome loaded = store.LoadList();
     RefreshGroup();
     if (List1.count() == 0)

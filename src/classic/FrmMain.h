@@ -2,6 +2,7 @@
 
 #include "classic/FrmAbout.h"
 #include "classic/FrmAdd.h"
+#include "platform/os/FolderLock.h"
 
 namespace classic {
 
@@ -11,7 +12,7 @@ public:
     /// `end` is called, with an exit code, when the program is to end.
     FrmMain(const os::Path& folder, std::function<void(int)> end);
 
-    /// Reads the addresses and shows the window.
+    /// Reads the addresses and shows the window. A second copy only says that it is one, and ends with its message.
     void Load();
     /// Saves and ends the program. The first save that fails is reported instead, so that the user can try again.
     void Unload();
@@ -35,6 +36,7 @@ private:
     void countVisit();
     void deleteSelected();
 
+    const os::FolderLock lock_;
     std::function<void(int)> end_;
     bool saveHasFailed_ = false;
 };

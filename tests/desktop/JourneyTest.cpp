@@ -161,6 +161,37 @@ TEST_F(Journey, Tavrelo) {
     expectFile("Tavrelo/FileList.dat", textFile({recordLine("932765A", "one", "http://one.example")}));
 }
 
+TEST_F(Journey, ASecondCopyChangesNothingAndACrashLocksNobodyOut) {
+    const struct {
+        QString program, file;
+        QSize window;
+    } cases[] = {
+        {"Morvane/Morvane", "Morvane/Back/网址.tmp", test::morvane::mainWindow},
+        {"Tavrelo/Tavrelo", "Tavrelo/FileList.dat", test::tavrelo::mainWindow},
+    };
+    // A save would drop the empty line.
+    const QByteArray content = textFile({"", recordLine("932767A", "一", "http://a")});
+    for (const auto& [program, file, window] : cases) {
+        QProcess& first = desktop.start(folder / program);
+        desktop.expect(window);
+        folder.write(file, content);
+
+        QProcess& second = desktop.start(folder / program);
+        desktop.expect("提示");
+        expectState("ABOVE", true);
+        desktop.keys("Return");
+        EXPECT_EQ(Desktop::waitForEnd(second), 1);
+        EXPECT_EQ(folder.read(file), content);
+
+        first.kill();
+        Desktop::waitForEnd(first);
+        Desktop::waitUntil("its window to go", [&] { return desktop.titles().filter("Tavrelo").isEmpty(); });
+        desktop.start(folder / program);
+        desktop.expect(window);
+        desktop.keys("alt+F4");
+    }
+}
+
 TEST(Installation, InstallingAgainKeepsWhatTheUserChanged) {
     const test::Folder folder;
     test::install(folder.path());

@@ -1,3 +1,4 @@
+#include "platform/os/FolderLock.h"
 #include "support/Support.h"
 
 namespace {
@@ -21,6 +22,27 @@ TEST(Files, FailedReplacementLeavesTheOldFileAndNamesIt) {
     EXPECT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains("data.txt"));
     EXPECT_EQ(folder.read("data.txt"), "old");
+}
+
+TEST(FolderLock, StopsOnlyTheSameProgramInTheSameFolderAndWritesNothing) {
+    const test::Folder folder;
+    const test::Folder other;
+    const auto isTaken = [](const os::Path& path, const QString& program) {
+        return os::FolderLock(path, program).isHeldElsewhere();
+    };
+    std::optional<os::FolderLock> first(std::in_place, folder.path(), "Morvane");
+    const os::FolderLock second(folder / ".", "Morvane");
+    EXPECT_FALSE(first->isHeldElsewhere());
+    EXPECT_TRUE(second.isHeldElsewhere());
+    EXPECT_TRUE(isTaken(folder.path(), "Morvane"));
+    EXPECT_FALSE(isTaken(folder.path(), "Tavrelo"));
+    EXPECT_FALSE(isTaken(other.path(), "Morvane"));
+    EXPECT_FALSE(isTaken(folder / "cannot be opened", "Morvane"));
+    EXPECT_EQ(folder.entries(), QStringList());
+
+    // The copy that was turned away may still be showing its message.
+    first.reset();
+    EXPECT_FALSE(isTaken(folder.path(), "Morvane"));
 }
 
 TEST(Files, NamesAreFoundAsOnWindows) {

@@ -17,6 +17,12 @@ frmMain::frmMain(Program& program) : program_(program), system_(program.system),
 }
 
 bool frmMain::Load(frmPicture& menus) {
+    if (program_.lock.isHeldElsewhere()) {
+        warn("Morvane 已经在运行！\n\r如果看不到主窗体，请找屏幕顶端的工具栏。");
+        program_.end(1);
+        return false;
+    }
+
     if (const os::Outcome fetched = fetchNotice(system_))
         Timer1.start(std::chrono::minutes(1));
     else // The wide space is what the bottom bar's left piece covers of the status line.

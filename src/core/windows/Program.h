@@ -3,6 +3,7 @@
 #include "core/store/DataFolder.h"
 #include "core/windows/ImageStore.h"
 #include "core/windows/Menus.h"
+#include "platform/os/FolderLock.h"
 
 namespace ui {
 class WebView;
@@ -53,6 +54,7 @@ struct Program {
     Program(const os::Path& folder, std::function<void(int)> end) : system(folder), end(std::move(end)) {}
 
     System system;
+    const os::FolderLock lock{system.programFolder, "Morvane"};
     LoadSaveFile store{system};
     DataFolder files{system, store};
     ImageStore images;

@@ -27,6 +27,9 @@ bool MsgBox(const QString& text, BoxStyle style, const QString& title) {
                                                              : QMessageBox::Warning;
     QMessageBox box(icon, title, withPlainBreaks(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
+    // With no window of ours on the screen, it could come up behind that of a copy which runs already.
+    if (!box.parent())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (style == BoxStyle::OkCancel)
         box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
