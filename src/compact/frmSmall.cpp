@@ -33,7 +33,7 @@ void frmSmall::wireButtons() {
         };
     };
 
-    form.CloseRequest = [this] { program_.end(0); };
+    form.CloseRequest = [this] { main_.close(); };
     form.Command1 = [this] { browseOrSearch(); };
     const ui::Button buttons[] = {
         {ImgSmaMnua, nullptr, menu, "主菜单", [this] { program_.menus.popUpOptions(form, true); }},

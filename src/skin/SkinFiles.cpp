@@ -91,15 +91,20 @@ bool ReadSkinIni(core::Program& program) {
     const core::OpenIniFile::Reader ini(system.SkinIniPath);
     const auto read = [&](const char* section, const QString& key, QString& into) {
         const auto value = ini.value(section, key);
-        into = value.value_or(QString());
+        into = value.value_or(into);
         return value.has_value();
     };
 
+    // All or nothing: a user who stays for an unsaved change goes on in the old skin.
+    decltype(system.SkinStr) values;
     size_t slot = 0;
     for (const Key& key : keyTable(program.images))
-        if (!read(key.element ? "folder" : "color", key.name, system.SkinStr[++slot]))
+        if (!read(key.element ? "folder" : "color", key.name, values[++slot]))
             return false;
-    return read("SkinInfo", "SkinIndex", system.SkinIndex);
+    if (!read("SkinInfo", "SkinIndex", system.SkinIndex))
+        return false;
+    system.SkinStr = std::move(values);
+    return true;
 }
 
 os::Outcome LoadSkinImages(core::Program& program) {

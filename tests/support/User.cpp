@@ -45,6 +45,8 @@ User::User() {
 void User::attend() {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         messages_ << box->windowTitle() + ": " + box->text();
+        if (takesDefault)
+            return QTest::keyClick(box, Qt::Key_Return);
         QAbstractButton* cancel = box->button(QMessageBox::Cancel);
         QTest::mouseClick(cancel && !agrees ? cancel : box->button(QMessageBox::Ok), Qt::LeftButton);
     } else if (auto* question = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {

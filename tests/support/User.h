@@ -45,6 +45,8 @@ public:
     QStringList messages() { return std::exchange(messages_, {}); }
     /// Whether a question gets OK or Cancel.
     bool agrees = true;
+    /// Closes message boxes with Enter, whatever they ask.
+    bool takesDefault = false;
 
 private:
     void attend();

@@ -98,6 +98,7 @@ void LoadSaveFile::adopt(const QString& name, Content content) {
     system_.CategoryName = std::move(content.categories);
     List1 = std::move(content.records);
     bytesAtOpening_ = content.bytes;
+    unsaved_ = false;
     SelectCategory(1);
 }
 
@@ -105,12 +106,25 @@ void LoadSaveFile::close() {
     adopt(System::noFile.toString(), {});
 }
 
-os::Outcome LoadSaveFile::SaveDataFile() const {
+os::Outcome LoadSaveFile::SaveDataFile() {
     return system_.CategoryCount() == 0 ? os::Outcome() : write();
 }
 
-os::Outcome LoadSaveFile::write() const {
-    return os::replaceFile(pathOf(system_.CurrentFile), format(system_.CategoryName, List1));
+os::Outcome LoadSaveFile::saveUnsaved() {
+    return unsaved_ ? write() : os::Outcome();
+}
+
+os::Outcome LoadSaveFile::saveChange() {
+    if (system_.CategoryCount() > 0)
+        unsaved_ = true;
+    return SaveDataFile();
+}
+
+os::Outcome LoadSaveFile::write() {
+    os::Outcome written = os::replaceFile(pathOf(system_.CurrentFile), format(system_.CategoryName, List1));
+    if (written)
+        unsaved_ = false;
+    return written;
 }
 
 void LoadSaveFile::SelectCategory(int number) {
@@ -139,12 +153,12 @@ const Record* LoadSaveFile::find(const QString& address) const {
 
 os::Outcome LoadSaveFile::CountVisit(const QString& address) {
     const auto found = std::ranges::find_if(List1, HasAddress(address));
-    return found != List1.end() && found->countVisit() ? SaveDataFile() : os::Outcome();
+    return found != List1.end() && found->countVisit() ? saveChange() : os::Outcome();
 }
 
 os::Outcome LoadSaveFile::addRecord(const Record& record) {
     List1.push_back(record);
-    return SaveDataFile();
+    return saveChange();
 }
 
 os::Outcome LoadSaveFile::replaceRecord(const QString& address, const Record& record) {
@@ -152,19 +166,19 @@ os::Outcome LoadSaveFile::replaceRecord(const QString& address, const Record& re
         List1.erase(old);
     List1.push_back(record);
     FillUrlList();
-    return SaveDataFile();
+    return saveChange();
 }
 
 os::Outcome LoadSaveFile::deleteAddress(const QString& address) {
-    std::erase_if(List1, HasAddress(address));
+    const size_t deleted = std::erase_if(List1, HasAddress(address));
     FillUrlList();
-    return SaveDataFile();
+    return deleted > 0 ? saveChange() : SaveDataFile();
 }
 
 os::Outcome LoadSaveFile::addCategory(const Category& category) {
     system_.CategoryName.push_back(category);
     SelectCategory(1);
-    return SaveDataFile();
+    return saveChange();
 }
 
 os::Outcome LoadSaveFile::deleteCurrentCategory() {
@@ -185,12 +199,13 @@ os::Outcome LoadSaveFile::deleteCurrentCategory() {
 
     system_.CategoryName.erase(system_.CategoryName.begin() + deleted - 1);
     SelectCategory(1);
+    unsaved_ = true;
     return write();
 }
 
 os::Outcome LoadSaveFile::renameCurrentCategory(const Category& category) {
     system_.CategoryName[system_.currentCategory() - 1] = category;
-    return SaveDataFile();
+    return saveChange();
 }
 
 } // namespace core

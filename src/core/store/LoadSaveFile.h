@@ -20,7 +20,9 @@ public:
     os::Outcome LoadDataFile(const QString& name);
     const QByteArray& bytesAtOpening() const { return bytesAtOpening_; }
     /// Writes nothing while there is no category.
-    os::Outcome SaveDataFile() const;
+    os::Outcome SaveDataFile();
+    /// Saves again if the save of a change has failed, and writes nothing otherwise.
+    os::Outcome saveUnsaved();
     /// Forgets the open file.
     void close();
 
@@ -62,10 +64,12 @@ private:
     static std::optional<Content> parse(const QByteArray& bytes, bool olderFormat);
     os::Outcome convert(const QString& olderName, Content content);
     void adopt(const QString& name, Content content);
-    os::Outcome write() const;
+    os::Outcome saveChange();
+    os::Outcome write();
 
     System& system_;
     QByteArray bytesAtOpening_;
+    bool unsaved_ = false;
     /// The records.
     std::vector<common::Record> List1;
     /// For each row of the visible list, where its record stands in `List1`.

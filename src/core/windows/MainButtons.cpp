@@ -8,7 +8,7 @@ void frmMain::wireButtons() {
     const ui::Faces plain = ui::facesOf(images.ImgCom);
     const ui::Faces menu = ui::facesOf(images.ImgCom1);
     const ui::Faces arrow = ui::facesOf(images.ImgTxtR);
-    const ui::Handler close = [this] { program_.end(0); };
+    form.CloseRequest = [this] { close(); };
     const ui::Handler toCompact = [this] { switchToCompact(); };
     const auto afterReset = [this](const ui::Handler& action) {
         return [this, action] {
@@ -18,7 +18,7 @@ void frmMain::wireButtons() {
     };
 
     const ui::Button buttons[] = {
-        {ImgTitleClose, nullptr, ui::facesOf(images.Image9), "关闭", close,
+        {ImgTitleClose, nullptr, ui::facesOf(images.Image9), "关闭", form.CloseRequest,
          [&] { ImgTitleMin.show(images.Image10[ui::Normal]); }},
         {ImgTitleMin, nullptr, ui::facesOf(images.Image10), "切换到小窗口", toCompact,
          [&] { ImgTitleClose.show(images.Image9[ui::Normal]); }},
@@ -51,7 +51,6 @@ void frmMain::wireButtons() {
         piece->MouseMove = [this] { resetButtons(); };
     }
     form.background().MouseMove = [this] { resetButtons(); };
-    form.CloseRequest = close;
 }
 
 void frmMain::resetButtons() {

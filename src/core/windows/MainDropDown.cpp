@@ -40,10 +40,13 @@ void frmMain::highlightRow(int row) {
 void frmMain::pickRow(int row) {
     for (ui::Label& label : TxtFileName)
         label.setBackColor(Qt::white);
-    if (system_.DropDownFileMode)
-        return showChange(program_.files.choose(TxtFileName[row].caption()));
-    store_.SelectCategory(row + 1);
-    showChange({});
+    PicMnu1.setVisible(false);
+    if (!system_.DropDownFileMode) {
+        store_.SelectCategory(row + 1);
+        showStore();
+    } else if (mayLeaveFile()) {
+        showChange(program_.files.choose(TxtFileName[row].caption()));
+    }
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "common/TextLines.h"
 #include "core/windows/frmMain.h"
+#include "platform/ui/Boxes.h"
 
 namespace core {
 
@@ -10,13 +11,20 @@ void frmMain::showChange(const os::Outcome& outcome) {
     report(outcome);
 }
 
+bool frmMain::mayLeaveFile() {
+    const os::Outcome saved = store_.saveUnsaved();
+    return saved || ui::MsgBox(saved.message() + "\n\n按“确定”放弃尚未保存的修改，按“取消”返回。",
+                               ui::BoxStyle::CancelByDefault, "警告");
+}
+
 void frmMain::addFile() {
     const QString stem = ask("请输入保存网址的文件名");
     if (stem.isEmpty())
         return;
     if (program_.files.isTaken(stem))
         return inform("文件已经存在！请另取一个文件名");
-    showChange(program_.files.create(stem));
+    if (mayLeaveFile())
+        showChange(program_.files.create(stem));
 }
 
 void frmMain::deleteFile() {

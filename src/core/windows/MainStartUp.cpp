@@ -58,7 +58,14 @@ bool frmMain::Load(frmPicture& menus) {
 
 void frmMain::endOnBadSettings() {
     ui::MsgBox("读取配置文件出错", ui::BoxStyle::Exclamation, "出错啦");
-    program_.end(1);
+    close(1);
+}
+
+bool frmMain::close(int exitCode) {
+    if (!mayLeaveFile())
+        return false;
+    program_.end(exitCode);
+    return true;
 }
 
 bool frmMain::applySkin(const QString& name) {

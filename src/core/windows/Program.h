@@ -60,7 +60,7 @@ struct Program {
     ImageStore images;
     Menus menus;
 
-    /// Ends the program at once, with an exit code. Every change was saved when it was made.
+    /// Ends the program at once, with an exit code, and saves nothing; see `frmMain::close`.
     std::function<void(int)> end;
     SkinEngine* skin = nullptr;
     CompactWindow* compact = nullptr;

@@ -16,10 +16,12 @@ public:
 
     /// The program's whole start-up. False when the program has been ended.
     [[nodiscard]] bool Load(frmPicture& menus);
-    /// Reads the skin `name` and lays the window out in it. False when the program has been ended.
+    /// Reads the skin `name` and lays the window out in it. False, after closing, when it cannot be read.
     [[nodiscard]] bool applySkin(const QString& name);
     /// The news strip, or in an offline run the status line.
     void showNewsOrStatus();
+    /// Ends the program, unless the user stays for a change that cannot be saved. True when it has been ended.
+    bool close(int exitCode = 0);
 
     // MainBrowsing.cpp
 
@@ -49,6 +51,8 @@ private:
     void switchToCompact();
 
     // MainFiles.cpp
+    /// Saves what is unsaved. When that fails, the user says whether to lose it.
+    [[nodiscard]] bool mayLeaveFile();
     void addFile();
     void deleteFile();
     void addCategory();

@@ -30,9 +30,9 @@ bool MsgBox(const QString& text, BoxStyle style, const QString& title) {
     // With no window of ours on the screen, it could come up behind that of a copy which runs already.
     if (!box.parent())
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (style == BoxStyle::OkCancel)
+    if (style == BoxStyle::OkCancel || style == BoxStyle::CancelByDefault)
         box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(style == BoxStyle::CancelByDefault ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
 

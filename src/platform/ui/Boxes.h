@@ -11,6 +11,8 @@ enum class BoxStyle {
     Exclamation,
     /// The exclamation icon, with OK and Cancel.
     OkCancel,
+    /// The same, where Enter means Cancel.
+    CancelByDefault,
 };
 
 /// True when it was closed with OK.

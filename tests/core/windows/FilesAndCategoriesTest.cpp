@@ -99,6 +99,75 @@ TEST_F(DataFiles, DeletingOpensTheFirstThatRemainsAndAtLastNone) {
     EXPECT_EQ(folder.entries("DataFile"), QStringList());
 }
 
+TEST_F(DataFiles, AChangeWhoseSaveFailedIsSavedOnTheWayOutOrGivenUpOnPurpose) {
+    const auto pickFile = [this](int row) {
+        user.click(main().ImgFrmTxtR1);
+        user.click(main().TxtFileName.at(row));
+    };
+    const std::pair<const char*, ui::Handler> waysOut[] = {
+        {"close", [&] { user.click(main().ImgTitleClose); }},
+        {"close the bar",
+         [&] {
+             if (main().form.isVisible())
+                 user.click(main().ImgTitleMin);
+             user.click(bar().ImgSmaClosea);
+         }},
+        {"a broken skin", [&] { user.choose(main().ImgComSkin, {"暖阳"}); }},
+        {"the same file", [&] { pickFile(0); }},
+        {"another file", [&] { pickFile(1); }},
+        {"a new file", [&] { user.clickAndAnswer(main().ImgFra1ComAdd, "新"); }},
+    };
+    folder.write("DataFile/b.wf3", textFile({" 0 "}));
+    folder.write("Skin/暖阳/skin.ini", folder.read("Skin/暖阳/skin.ini").replace("SkinIndex", "other"));
+
+    for (const auto& [name, leave] : waysOut)
+        for (const bool roomIsMade : {false, true}) {
+            SCOPED_TRACE(name);
+            folder.write("DataFile/a.wf3", fileWith({a1}));
+            setOption("FilePath", "a.wf3");
+            start();
+            const auto skin = morvane->program.system.SkinStr;
+            folder.blockSaving("DataFile");
+            user.clickAndAnswer(main().ImgFra2ComName, "改名");
+
+            user.takesDefault = true;
+            leave();
+            user.takesDefault = false;
+            EXPECT_EQ(user.messages().filter("放弃").filter("a.wf3").size(), 1);
+            EXPECT_EQ(exitCode, std::nullopt);
+            EXPECT_EQ(main().TxtFile.text() + main().TxtFL.text(), "a.wf3改名");
+            EXPECT_EQ(morvane->program.system.SkinStr, skin);
+
+            if (roomIsMade)
+                folder.allowSaving("DataFile");
+            leave();
+            const QStringList messages = user.messages();
+            EXPECT_EQ(messages.filter("放弃").size(), roomIsMade ? 0 : 1);
+            EXPECT_EQ(saved(), textFile({" 3 ", roomIsMade ? "改名" : "甲", "乙", "丙", a1}));
+            if (!roomIsMade) {
+                EXPECT_TRUE(exitCode || main().TxtFL.text() != "改名" || !messages.filter("新.wf3").isEmpty());
+            }
+        }
+}
+
+TEST_F(DataFiles, ClosingSavesOnlyWhatWasChanged) {
+    folder.write("DataFile/a.wf3", textFile({" 1 ", "甲", a1}));
+    start();
+    folder.blockSaving("DataFile");
+    user.choose(main().ImgComSave, {"增加网址"});
+    user.click(dialog().ImgComCancel);
+    user.click(main().ImgTitleClose);
+    EXPECT_EQ(user.messages().filter("警告"), QStringList());
+    EXPECT_EQ(exitCode, 0);
+
+    start();
+    user.click(main().ImgFra2ComDel);
+    EXPECT_EQ(user.messages().size(), 2);
+    folder.allowSaving("DataFile");
+    user.click(main().ImgTitleClose);
+    EXPECT_EQ(saved(), textFile({" 0 "}));
+}
+
 TEST_F(DropDown, ShowsExactlyItsEntriesUntilAReset) {
     start();
     user.click(main().ImgFrmTxtR2);
