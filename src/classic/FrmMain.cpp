@@ -82,13 +82,16 @@ void FrmMain::Load() {
         messageBox.show(form, "无法读取\nFileList.dat！", loaded.message());
 }
 
-void FrmMain::Unload() {
+bool FrmMain::Unload() {
     const os::Outcome saved = store.SaveList();
-    if (saved || std::exchange(saveHasFailed_, true))
-        return end_(saved ? 0 : 1);
+    if (saved || std::exchange(saveHasFailed_, true)) {
+        end_(saved ? 0 : 1);
+        return true;
+    }
     // It may have been closed from the task bar, and a minimised window would hide its message.
     form.show();
     messageBox.show(form, "无法保存\nFileList.dat！", saved.message());
+    return false;
 }
 
 void FrmMain::showCategory(size_t index) {

@@ -15,7 +15,8 @@ public:
     /// Reads the addresses and shows the window. A second copy only says that it is one, and ends with its message.
     void Load();
     /// Saves and ends the program. The first save that fails is reported instead, so that the user can try again.
-    void Unload();
+    /// True when it has been ended.
+    bool Unload();
 
     LoadSaveFile store;
     FrmMsgBox messageBox{*this};

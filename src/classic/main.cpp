@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     ui::Application application(argc, argv);
     QApplication::setWindowIcon(ui::Picture::builtIn("tavrelo/icon.png").pixmap());
     classic::FrmMain tavrelo(os::programFolder(), ui::endProgram);
-    os::onTermination(tavrelo.form.surface(), [&tavrelo] { tavrelo.Unload(); });
+    os::onTermination(tavrelo.form.surface(), {.save = [&] { return static_cast<bool>(tavrelo.store.SaveList()); },
+                                               .close = [&] { return tavrelo.Unload(); }});
     tavrelo.Load();
     return application.run();
 }

@@ -25,6 +25,8 @@ public:
     QProcess& start(const QString& program, const QStringList& arguments = {});
     /// Its exit code, or -1 after a crash.
     static int waitForEnd(QProcess& process);
+    /// Takes the display away from under the programs, as logging out does.
+    void endScreen() { processes_.front().terminate(); }
 
     /// Waits until the window with the keyboard has this size or title. The calls below act on that window.
     void expect(QSize size);

@@ -192,6 +192,38 @@ TEST_F(Journey, ASecondCopyChangesNothingAndACrashLocksNobodyOut) {
     }
 }
 
+TEST_F(Journey, WhatIsUnsavedIsSavedAtASignalAndWhenTheDisplayGoes) {
+    const auto startMorvaneAndFailToSaveAVisit = [this]() -> QProcess& {
+        QProcess& program = desktop.start(folder / "Morvane/Morvane");
+        desktop.expect(test::morvane::mainWindow);
+        folder.blockSaving("Morvane/DataFile");
+        desktop.keys("Return");
+        desktop.expect("提示");
+        folder.allowSaving("Morvane/DataFile");
+        return program;
+    };
+    QProcess& signalled = startMorvaneAndFailToSaveAVisit();
+    signalled.terminate();
+    EXPECT_EQ(Desktop::waitForEnd(signalled), 0);
+    EXPECT_TRUE(folder.read("Morvane/DataFile/网址.wf3").contains("932766A"));
+
+    QProcess& morvane = startMorvaneAndFailToSaveAVisit();
+    QProcess& tavrelo = desktop.start(folder / "Tavrelo/Tavrelo");
+    desktop.expect(test::tavrelo::mainWindow);
+    desktop.click(test::tavrelo::addButton);
+    desktop.expect(test::tavrelo::addDialog);
+    // The second, empty entry brings up a message, by which we know that the first has been taken.
+    desktop.type("one.example\tone\n\n");
+    desktop.expect(test::tavrelo::message);
+    EXPECT_FALSE(os::exists(folder / "Tavrelo/FileList.dat"));
+
+    desktop.endScreen();
+    Desktop::waitForEnd(morvane);
+    Desktop::waitForEnd(tavrelo);
+    EXPECT_TRUE(folder.read("Morvane/DataFile/网址.wf3").contains("932765A"));
+    EXPECT_EQ(folder.read("Tavrelo/FileList.dat"), textFile({recordLine("932767A", "one", "http://one.example")}));
+}
+
 TEST(Installation, InstallingAgainKeepsWhatTheUserChanged) {
     const test::Folder folder;
     test::install(folder.path());

@@ -1,11 +1,9 @@
 #include "platform/os/Termination.h"
 
-#include <QGuiApplication>
-
 namespace os {
 
-void onTermination(QObject& owner, const std::function<void()>& handler) {
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &owner, handler);
+void native::onTermination(QObject& /*owner*/, const Termination& /*program*/) {
+    // Windows sends a program with windows no signals, and its display lasts as long as the session.
 }
 
 } // namespace os
