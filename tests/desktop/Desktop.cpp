@@ -148,6 +148,10 @@ QString Desktop::property(const QString& name) const {
     return run("xprop", {"-id", window_, name});
 }
 
+QSize Desktop::frontmost() {
+    return geometryOf(run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section(' ', -1)).size();
+}
+
 QStringList Desktop::titles() const {
     QStringList names;
     for (const QString& window : visibleWindows())

@@ -47,6 +47,8 @@ public:
     QString property(const QString& name) const;
     /// Of all windows on the screen.
     QStringList titles() const;
+    /// The size of the window that lies in front of all others.
+    static QSize frontmost();
 
     static void waitUntil(const QString& what, const std::function<bool()>& condition);
 
@@ -67,7 +69,8 @@ inline constexpr QPoint title{200, 10}, closeButton{372, 12}, newFile{55, 101}, 
 inline constexpr QPoint newCategory{178, 101}, addressMenu{118, 157}, optionsMenu{197, 157};
 inline constexpr QPoint skinMenu{275, 157}, toBar{347, 157}, secondRow{200, 197};
 inline constexpr QPoint firstOpenPage{150, 56}, addOk{108, 290}, editOk{95, 124};
-inline constexpr QPoint barGrip{5, 24}, barToggle{362, 14}, barEngineArrow{462, 14}, searchBarBack{478, 19};
+inline constexpr QPoint barGrip{5, 24}, barMenu{25, 14}, barBack{385, 19};
+inline constexpr QPoint barToggle{362, 14}, barEngineArrow{462, 14}, searchBarBack{478, 19};
 } // namespace morvane
 
 namespace tavrelo {

@@ -116,11 +116,6 @@ TEST_F(Journey, MorvanesWindowsUnderAWindowManager) {
         EXPECT_EQ(desktop.geometry(), place);
     }
 
-    desktop.popUp(optionsMenu, "Up Return");
-    desktop.expect(aboutBox);
-    desktop.keys("alt+F4");
-    desktop.expect(mainWindow);
-
     desktop.click(toBar);
     desktop.expect(bar);
     EXPECT_EQ(desktop.geometry().top(), 0);
@@ -129,6 +124,35 @@ TEST_F(Journey, MorvanesWindowsUnderAWindowManager) {
     expectToDrag(barGrip);
     desktop.keys("alt+F4");
     EXPECT_EQ(Desktop::waitForEnd(program), 0);
+}
+
+TEST_F(Journey, MorvanesAboutBoxStaysInFrontOfTheWindowThatItDisables) {
+    using namespace test::morvane;
+    const auto raiseMainWindowAndCloseBox = [this] {
+        desktop.activate(mainWindow);
+        EXPECT_EQ(Desktop::frontmost(), aboutBox);
+        desktop.activate(aboutBox);
+        desktop.keys("alt+F4");
+        desktop.expect(mainWindow);
+    };
+    desktop.start(folder / "Morvane/Morvane");
+    desktop.expect(mainWindow);
+    for (const bool onTop : {false, true}) {
+        expectState("ABOVE", onTop);
+        desktop.popUp(optionsMenu, "Up Return");
+        desktop.expect(aboutBox);
+        raiseMainWindowAndCloseBox();
+
+        desktop.click(toBar);
+        desktop.expect(bar);
+        desktop.popUp(barMenu, "Up Return");
+        desktop.expect(aboutBox);
+        desktop.activate(bar);
+        desktop.popUp(barMenu, "Down Down Down Down Down Return");
+        desktop.click(barBack);
+        desktop.expect(aboutBox);
+        raiseMainWindowAndCloseBox();
+    }
 }
 
 TEST_F(Journey, Tavrelo) {

@@ -19,6 +19,22 @@ public:
 
     /// Disabling the window takes the focus away from this; enabling it gives it back.
     QPointer<QWidget> lastFocus;
+    /// The last window that was shown with this one as its owner.
+    QPointer<Window> owned;
+
+    void showBefore(const Window* owner) {
+        winId();
+        // Qt tells an X window manager of the owner only for a dialog or a tool window, and only as it shows it.
+        if (owner && windowType() == Qt::Window) {
+            overrideWindowFlags(windowFlags() | Qt::Dialog);
+            windowHandle()->setFlags(windowFlags());
+        }
+        windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+        showNormal();
+        if (windowType() == Qt::Tool)
+            os::keepOutOfTaskBar(*windowHandle());
+        form_.activate();
+    }
 
 private:
     void closeEvent(QCloseEvent* event) override {
@@ -84,13 +100,16 @@ void Form::setBackColor(const QColor& color) {
 }
 
 void Form::show(const Form* owner) {
-    window_->winId();
-    QWindow& handle = *window_->windowHandle();
-    handle.setTransientParent(owner && owner->isVisible() ? owner->window_->windowHandle() : nullptr);
-    window_->showNormal();
-    if (window_->windowType() == Qt::Tool)
-        os::keepOutOfTaskBar(handle);
-    activate();
+    if (owner)
+        owner->window_->owned = window_.get();
+    const bool wasHidden = !isVisible();
+    window_->showBefore(owner && owner->isVisible() ? owner->window_.get() : nullptr);
+
+    // What came up while this window was hidden has had no owner so far.
+    if (Window* owned = window_->owned; wasHidden && owned && owned->isVisible()) {
+        owned->hide();
+        owned->showBefore(window_.get());
+    }
 }
 
 void Form::activate() const {

@@ -29,7 +29,8 @@ public:
     void setBackColor(const QColor& color);
     void setPicture(const Picture& picture) { surface().setPicture(picture); }
 
-    /// Shows it and gives it the keyboard. With an `owner` it stays in front of that window.
+    /// Shows it and gives it the keyboard. With an `owner` it stays in front of that window, even if that is
+    /// shown only later.
     void show(const Form* owner = nullptr);
     /// Raises it and gives it the keyboard, if it is shown.
     void activate() const;
