@@ -84,6 +84,12 @@ void User::clickAt(QWidget& widget, QPoint point) {
     send(QTest::MouseClick, widget, point);
 }
 
+void User::turnWheel(QWidget& widget, QPoint point, int angle) {
+    QWheelEvent turn(widget.mapTo(widget.window(), point), widget.mapToGlobal(point), {}, {0, -angle}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget.window()->windowHandle(), &turn);
+}
+
 void User::moveOver(const ui::Control& control) {
     // Qt drops a movement that ends where the last one did.
     moveTo(control.widget(), spotOn(control) + QPoint(1, 0));

@@ -24,6 +24,8 @@ public:
     /// At a pixel of a window or a box.
     void moveTo(QWidget& widget, QPoint point);
     void clickAt(QWidget& widget, QPoint point);
+    /// Downwards for more than zero. A notch is 120.
+    void turnWheel(QWidget& widget, QPoint point, int angle);
 
     void clickRow(const ui::ListBox& list, int row);
     void doubleClickRow(const ui::ListBox& list, int row);

@@ -1,6 +1,8 @@
 #include "core/store/SkinColors.h"
 #include "core/windows/frmMain.h"
 
+#include <algorithm>
+
 namespace core {
 
 void frmMain::dropDown(bool files) {
@@ -17,11 +19,29 @@ void frmMain::dropDown(bool files) {
     for (int row = 0; row < entries.size(); ++row)
         TxtFileName[row].setCaption(entries[row]);
 
-    const ui::Label& last = TxtFileName[entries.size() - 1];
+    const int count = static_cast<int>(entries.size());
+    const ui::Label& first = TxtFileName.front();
     const ui::Image& leftCap = files ? ImgFrmTxtL1 : ImgFrmTxtL2;
     const ui::Image& arrow = files ? ImgFrmTxtR1 : ImgFrmTxtR2;
-    PicMnu1.place({.left = leftCap.left(), .top = arrow.bottom(), .width = last.width(), .height = last.bottom()});
+    // A list that is too long for the window ends above the news strip, which would cover its last row.
+    const bool fits = arrow.bottom() + count * first.height() <= form.height();
+    const int shown = fits ? count : std::clamp((PicMsg.top() - arrow.bottom()) / first.height(), 1, count);
+    PicMnu1.place(
+        {.left = leftCap.left(), .top = arrow.bottom(), .width = first.width(), .height = shown * first.height()});
+    PicMnu1.surface().Wheel = [this, &first, count](int rows) {
+        scrollToRow(rows - first.top() / first.height(), count);
+    };
+    scrollToRow(0, count);
     PicMnu1.setVisible(true);
+}
+
+void frmMain::scrollToRow(int row, int count) {
+    const ui::Twips rowHeight = TxtFileName.front().height();
+    ui::Twips top = -std::clamp(row * rowHeight, 0, count * rowHeight - PicMnu1.height());
+    for (ui::Label& label : TxtFileName) {
+        label.moveTo({.left = 0, .top = top});
+        top += rowHeight;
+    }
 }
 
 void frmMain::highlightRow(int row) {
@@ -30,11 +50,6 @@ void frmMain::highlightRow(int row) {
     ui::Label& label = TxtFileName[row];
     label.setBackColor(skinColor(system_, win_backcolor));
     label.setToolTip(label.caption());
-
-    // A panel that is longer than the window slides up at its edge, or the last files could never be picked.
-    const bool atEdge = PicMnu1.top() + label.bottom() >= form.height();
-    if (atEdge && PicMnu1.bottom() > form.height())
-        PicMnu1.moveTo({.left = PicMnu1.left(), .top = PicMnu1.top() - label.height()});
 }
 
 void frmMain::pickRow(int row) {

@@ -63,6 +63,8 @@ private:
 
     // MainDropDown.cpp
     void dropDown(bool files);
+    /// Puts `row` at the top of the panel, or as near to it as a list of `count` rows allows.
+    void scrollToRow(int row, int count);
     void highlightRow(int row);
     void pickRow(int row);
 

@@ -102,6 +102,17 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
         ui::raise(pressed->Click);
 }
 
+void Surface::wheelEvent(QWheelEvent* event) {
+    if (!Wheel)
+        return QWidget::wheelEvent(event);
+    constexpr int anglePerRow = QWheelEvent::DefaultDeltasPerStep / 3;
+    turned_ -= event->angleDelta().y();
+    ui::raise(Wheel, turned_ / anglePerRow);
+    turned_ %= anglePerRow;
+    if (const MouseHandlers* handlers = handlersAt(event->position().toPoint()))
+        ui::raise(handlers->MouseMove);
+}
+
 MouseHandlers* Surface::release() {
     windowOf(*this).dragging_ = false;
     MouseHandlers* pressed = std::exchange(held_, nullptr);

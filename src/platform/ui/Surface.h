@@ -34,6 +34,9 @@ public:
 
     /// For the spots that no control covers.
     MouseHandlers background;
+    /// The wheel was turned over it by so many rows, downwards for more than zero. A `MouseMove` follows, for what
+    /// lies under the pointer then.
+    std::function<void(int)> Wheel;
 
 protected:
     bool event(QEvent* event) override;
@@ -41,6 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     Graphic* graphicAt(QPoint point) const;
@@ -51,6 +55,8 @@ private:
     std::vector<Graphic*> graphics_;
     Picture picture_;
     MouseHandlers* held_ = nullptr;
+    /// The part of a row that the wheel has turned; a touchpad sends little at a time.
+    int turned_ = 0;
     /// Of the window's own surface: where the last press in the window was, and whether it drags the window.
     QPoint grip_;
     bool dragging_ = false;

@@ -184,15 +184,34 @@ TEST_F(DropDown, ShowsExactlyItsEntriesUntilAReset) {
     EXPECT_FALSE(main().PicMnu1.isVisible());
 }
 
-TEST_F(DropDown, TheLastOfManyFilesCanBeReached) {
+TEST_F(DropDown, ALongListStaysUnderItsArrowAndScrollsBothWays) {
     for (int number = 10; number < 60; ++number)
         folder.write(QString("DataFile/f%1.wf3").arg(number), " 0 \r\n");
     start();
-    user.click(main().ImgFrmTxtR1);
-    for (int step = 0; step < 60; ++step)
-        user.moveTo(main().form.surface(), {50 + step % 2, main().form.surface().height() - 1});
-    user.click(main().TxtFileName.back());
-    EXPECT_EQ(main().TxtFile.text(), "f59.wf3");
+    QWidget& panel = main().PicMnu1.widget();
+    const struct {
+        std::vector<int> turns;
+        int y;
+        QString picked;
+    } cases[] = {
+        {{120}, 5, "f12.wf3"},
+        {{12'000}, 18 * 13 + 5, "f59.wf3"},
+        {{}, 5, "a.wf3"},
+        {{12'000, -120}, 18 * 13 + 5, "f56.wf3"},
+        {{-1'200, 20, 20}, 5, "f10.wf3"},
+    };
+    for (const auto& [turns, y, picked] : cases) {
+        user.click(main().ImgFrmTxtR1);
+        user.moveTo(panel, {50, y});
+        for (const int angle : turns)
+            user.turnWheel(panel, {50, y}, angle);
+        EXPECT_EQ(main().PicMnu1.top(), main().ImgFrmTxtR1.bottom());
+        EXPECT_LE(main().PicMnu1.bottom(), main().PicMsg.top());
+        for (const ui::Label& row : main().TxtFileName)
+            EXPECT_EQ(row.backColor() != Qt::white, row.caption() == picked);
+        user.clickAt(panel, {50, y});
+        EXPECT_EQ(main().TxtFile.text(), picked);
+    }
 }
 
 } // namespace
