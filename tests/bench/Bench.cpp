@@ -5,14 +5,17 @@
 #include "desktop/Desktop.h"
 #include "platform/ui/Application.h"
 #include "support/Home.h"
+#include "support/WebServer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QTest>
 #include <QThread>
 #include <QWindow>
 
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -197,6 +200,65 @@ void measureStarting() {
     print("start, 100,000 records: memory", median(hundredThousand.mebibytes), median(floor.mebibytes), "MiB", 3);
 }
 
+/// Of all its threads, from its start until it has fetched the pages of both news strips and come to rest.
+double processorMillisecondsOfAStart(test::Desktop& desktop, const os::Path& program, const test::WebServer& site) {
+    const qsizetype requestsAfterwards = site.requests().size() + 3;
+    QProcess& process = desktop.start(program);
+    test::Desktop::waitUntil("the notice and the news", [&] { return site.requests().size() >= requestsAfterwards; });
+    clockid_t clock{};
+    clock_getcpuclockid(static_cast<pid_t>(process.processId()), &clock);
+    double used = 0;
+    for (double before = -1; used - before > 0.5;) {
+        QTest::qWait(100);
+        timespec time{};
+        clock_gettime(clock, &time);
+        before = std::exchange(used, time.tv_sec * 1e3 + time.tv_nsec / 1e6);
+    }
+    process.terminate();
+    test::Desktop::waitForEnd(process);
+    return used;
+}
+
+void measureNewsPages() {
+    const auto fill = [](const QByteArray& piece, int kibibytes = 250) {
+        return piece.repeated(kibibytes * 1024 / piece.size());
+    };
+    const QByteArray line = "<a href=/story>今日要闻</a>";
+    QString alphabets;
+    for (char16_t c = 0x370; c < 0x2000; c += 0x40)
+        alphabets += QChar(c);
+    const std::pair<QByteArray, QByteArray> pages[] = {
+        {"4 MB of paragraphs", fill("<p>" + line, 4000)},
+        {"a long head",
+         "<script>" + fill("f(a<b);", 125) + "</script><style>" + fill("p b{color:red}", 125) + "</style>" + line},
+        {"nested blocks", fill("<div>") + line},
+        {"stray end tags", fill("<b>", 100) + fill("</i>", 140) + line},
+        {"nested lists", fill("<ul><li>") + line},
+        {"tables with blanks", fill("< table>< tr>< td>") + line},
+        {"rules for every tag",
+         "<style>" + fill("p *{color:red}", 125) + "</style>" + fill("<b>", 60) + fill("<i>a", 60)},
+        {"many alphabets", alphabets.toUtf8()},
+        {"bytes that are no text", line + fill("\xFF")},
+    };
+    const Installation folder(1'000);
+    test::WebServer site;
+    folder.write("Morvane/Hosts.ini", test::textFile({"[Hosts]", "Site=" + site.host()}));
+    test::Desktop desktop;
+    const auto startWith = [&](const QByteArray& page) {
+        site.serve("/new/realnews/sky.htm", page);
+        return processorMillisecondsOfAStart(desktop, folder / "Morvane/Morvane", site);
+    };
+    for (const auto& [name, page] : pages) {
+        std::vector<double> figures;
+        std::vector<double> floors;
+        for (int round = 0; round < 7; ++round) {
+            figures.push_back(startWith(page));
+            floors.push_back(startWith(line));
+        }
+        print("start, processor time, news: " + name, median(figures), median(floors), "ms", 3);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -205,6 +267,7 @@ int main(int argc, char** argv) {
     const ui::Application application(argc, argv);
     std::printf("%-52s %9s %9s %-4s %8s %8s\n", "work", "figure", "floor", "", "ratio", "limit");
     measureStarting();
+    measureNewsPages();
     measureSaving();
     measureWindows();
 }

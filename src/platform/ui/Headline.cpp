@@ -1,8 +1,10 @@
 #include "platform/ui/Headline.h"
 
 #include "platform/os/CodePage.h"
+#include "platform/ui/Excerpt.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,9 +13,10 @@
 namespace ui {
 namespace {
 
-/// The first line lies near the top, and parsing megabytes would hold up the window.
+/// The first line lies near the top, and decoding megabytes would hold up the window.
 constexpr qsizetype bytesRead = qsizetype{256} * 1024;
 constexpr qsizetype longestLine = 200;
+constexpr qsizetype mostScripts = 8;
 
 QString decode(const QByteArray& page, const QByteArray& contentType) {
     if (const auto marked = QStringConverter::encodingForData(page))
@@ -21,24 +24,13 @@ QString decode(const QByteArray& page, const QByteArray& contentType) {
 
     static const QRegularExpression charset(R"((?:^[^<]*|<meta[^>]*)charset\s*=\s*["']?([\w-]+))",
                                             QRegularExpression::CaseInsensitiveOption);
-    for (const QByteArray& source : {contentType, page.left(4096)})
+    for (const QByteArray& source : {contentType.left(256), page.left(4096)})
         if (auto text = os::decodeCharset(page, charset.match(QString::fromLatin1(source)).captured(1).toLatin1()))
             return *text;
 
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8(page);
     return utf8.hasError() ? os::decodeGbk(page) : text;
-}
-
-/// Rewrites what Qt would break into lines differently from a browser.
-QString simplified(QString html) {
-    const auto tag = [](const char* pattern) {
-        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
-    };
-    // A table's row is one line, so its cells become runs of one paragraph.
-    html.replace(tag(R"(<(/?)(?:table|tbody|thead|tr)\b)"), "<\\1div").replace(tag(R"(<(/?)t[dh]\b)"), "<\\1span");
-    // Qt waits for an end tag that these never have, and hides all that follows.
-    return html.remove(tag(R"(<(?:link|base)\b[^<>]*>)"));
 }
 
 /// A page must not make us read a file, as a style sheet's address could.
@@ -59,7 +51,7 @@ Headline::Run runOf(const QString& text, const QTextCharFormat& format, const QU
 
 QList<Headline::Run> firstLineOf(const QTextBlock& block, const QUrl& address) {
     QList<Headline::Run> runs;
-    for (auto piece = block.begin(); !piece.atEnd() && runs.size() < longestLine; ++piece) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
         const QTextFragment fragment = piece.fragment();
         const QStringList lines = fragment.text().remove(QChar::ObjectReplacementCharacter).split(QChar::LineSeparator);
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -70,6 +62,21 @@ QList<Headline::Run> firstLineOf(const QTextBlock& block, const QUrl& address) {
         }
     }
     return runs;
+}
+
+/// Each further kind of writing makes Qt search all the fonts again, so the line ends before there are too many.
+void limitScripts(QList<Headline::Run>& runs) {
+    QSet<QChar::Script> scripts;
+    for (Headline::Run& run : runs) {
+        std::u32string characters = run.text.toStdU32String();
+        characters.erase(std::ranges::find_if(characters,
+                                              [&](char32_t c) {
+                                                  scripts << QChar::script(c);
+                                                  return scripts.size() > mostScripts;
+                                              }),
+                         characters.end());
+        run.text = QString::fromStdU32String(characters);
+    }
 }
 
 } // namespace
@@ -83,11 +90,12 @@ QString Headline::text() const {
 
 Headline headlineOf(const QByteArray& page, const QByteArray& contentType, const QUrl& address) {
     ClosedDocument document;
-    document.setHtml(simplified(decode(page.left(bytesRead), contentType)));
+    document.setHtml(excerptOf(decode(page.left(bytesRead), contentType)));
 
     Headline headline{{}, colorOf(document.rootFrame()->frameFormat().background())};
     for (QTextBlock block = document.begin(); block.isValid() && headline.runs.isEmpty(); block = block.next())
         headline.runs = firstLineOf(block, address);
+    limitScripts(headline.runs);
     return headline;
 }
 
