@@ -22,6 +22,7 @@ TEST(Headline, IsTheFirstLineOfTextInThePagesCharacterSet) {
          "1 < 2 & 3"},
         {"", "<p title='never closed>a", ""},
         {"", "a1中あアαя한אกअ", "a1中あアαя한"},
+        {"", QByteArray(150, 'a') + "<b>" + QByteArray(150, 'a'), QString(200, 'a')},
         {"", "", ""},
     };
     for (const auto& [contentType, page, text] : cases)

@@ -58,23 +58,23 @@ QList<Headline::Run> firstLineOf(const QTextBlock& block, const QUrl& address) {
             if (i > 0 && !runs.isEmpty())
                 return runs;
             if (!runs.isEmpty() || !lines[i].trimmed().isEmpty())
-                runs << runOf(lines[i].left(longestLine), fragment.charFormat(), address);
+                runs << runOf(lines[i], fragment.charFormat(), address);
         }
     }
     return runs;
 }
 
-/// Each further kind of writing makes Qt search all the fonts again, so the line ends before there are too many.
-void limitScripts(QList<Headline::Run>& runs) {
+/// Ends the line where it gets too long, or has too many kinds of writing: for each, Qt searches all the fonts again.
+void shorten(QList<Headline::Run>& runs) {
+    qsizetype length = 0;
     QSet<QChar::Script> scripts;
+    const auto isTooMuch = [&](char32_t c) {
+        scripts << QChar::script(c);
+        return ++length > longestLine || scripts.size() > mostScripts;
+    };
     for (Headline::Run& run : runs) {
         std::u32string characters = run.text.toStdU32String();
-        characters.erase(std::ranges::find_if(characters,
-                                              [&](char32_t c) {
-                                                  scripts << QChar::script(c);
-                                                  return scripts.size() > mostScripts;
-                                              }),
-                         characters.end());
+        characters.erase(std::ranges::find_if(characters, isTooMuch), characters.end());
         run.text = QString::fromStdU32String(characters);
     }
 }
@@ -95,7 +95,7 @@ Headline headlineOf(const QByteArray& page, const QByteArray& contentType, const
     Headline headline{{}, colorOf(document.rootFrame()->frameFormat().background())};
     for (QTextBlock block = document.begin(); block.isValid() && headline.runs.isEmpty(); block = block.next())
         headline.runs = firstLineOf(block, address);
-    limitScripts(headline.runs);
+    shorten(headline.runs);
     return headline;
 }
 
